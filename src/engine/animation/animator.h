@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+
+/// Poses the objects beneath it from keyframed clips (see content/README.md), and raises the clips' events.
+/// Hiding the object resets its state and its layers' weights.
+class Animator final : public Behaviour {
+ public:
+  /// Scales the time of every layer.
+  float speed = 1;
+
+  /// Blends to a state of layer 0, unless that is playing already. Throws for an unknown state.
+  void Play(std::string_view state);
+  void CrossFade(std::string_view state, float seconds);
+
+  int LayerCount() const;
+  float LayerWeight(int layer) const;
+  /// Layer 0 always shows in full. A layer that does not exist is passed over.
+  void SetLayerWeight(int layer, float weight);
+
+  // Layer 0. During a blend these still tell of the state that is being left.
+  bool IsInState(std::string_view state) const;
+  bool HasTag(std::string_view tag) const;
+  /// In lengths of the clip; it goes on past 1.
+  float NormalizedTime() const;
+  bool IsInTransition() const;
+
+  /// With `damping`, the value closes in over about that many seconds of repeated calls.
+  void SetFloat(std::string_view name, float value, float damping = 0);
+  void SetInteger(std::string_view name, int value);
+  void SetTrigger(std::string_view name);
+  float Parameter(std::string_view name) const;
+
+  void Describe(Members& members) override;
+};
+
+}  // namespace Engine

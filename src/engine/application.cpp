@@ -1,0 +1,112 @@
+#include "engine/application.h"
+
+#include <algorithm>
+
+#include "engine/content/object_builder.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kParsedProgress = 0.45f;
+constexpr float kBuiltProgress = 0.9f;
+
+}  // namespace
+
+Application::Application(Content& content, Preferences& preferences, Device& device, uint64_t seed)
+    : content(content), preferences(preferences), device(device), random(seed) {
+  if (Detail::currentApplication) throw std::logic_error("there is an application already");
+  Detail::currentApplication = this;
+}
+
+Application::~Application() {
+  scene.Broadcast([](Behaviour& behaviour) { behaviour.OnQuit(); });
+  scene.Unload(/*evenKeptObjects=*/true);
+  Detail::currentApplication = nullptr;
+}
+
+void Application::Start() {
+  LoadScene(0);
+  Frame(0);
+  if (failures > 0) throw std::runtime_error("the game could not start");
+}
+
+void Application::Frame(float seconds) {
+  ++time.frame;
+  if (load) AdvanceLoad();
+  time.unscaledDelta = std::clamp(seconds, 0.0f, Time::kLongestFrame);
+  time.delta = time.unscaledDelta * time.scale;
+  time.now += time.delta;
+
+  // UI: input and clicks.
+
+  scene.RunFirstFrames();
+  RunPhysicsSteps();
+  scene.RunFrame();
+  scene.routines.Update();
+  scene.tweens.Update();
+
+  // Animators.
+
+  scene.RunLateFrame();
+
+  // Graphics: cameras and particles.
+
+  scene.EndFrame();
+  input.EndFrame();
+}
+
+void Application::RunPhysicsSteps() {
+  unsimulatedTime += time.delta;
+  const float frameDelta = std::exchange(time.delta, Time::kPhysicsStep);
+  for (; unsimulatedTime >= Time::kPhysicsStep; unsimulatedTime -= Time::kPhysicsStep) {
+    scene.RunPhysicsStep();
+  }
+  time.delta = frameDelta;
+}
+
+void Application::SetFocus(bool hasFocus) {
+  scene.Broadcast([hasFocus](Behaviour& behaviour) { behaviour.OnFocus(hasFocus); });
+}
+
+void Application::LoadScene(int index) {
+  if (index < 0 || index >= std::ssize(content.settings.scenes)) {
+    throw DataError(fmt::format("settings.json: at /scenes: expected a scene {}", index));
+  }
+  load = SceneLoad{content.settings.scenes[index]};
+}
+
+void Application::LoadSceneAsync(int index) {
+  LoadScene(index);
+  load->spread = true;
+}
+
+std::optional<float> Application::LoadProgress() const {
+  return load ? std::optional(load->progress) : std::nullopt;
+}
+
+void Application::AdvanceLoad() {
+  const Document& document = content.Open(load->path);
+  if (load->spread && load->progress < kParsedProgress) {
+    load->progress = kParsedProgress;
+    return;
+  }
+  if (!load->objects) {
+    load->objects = BuildObjects(document);
+    load->progress = kBuiltProgress;
+    if (load->spread) return;
+  }
+  std::unique_ptr<SceneObject> objects = std::move(load->objects);
+  load.reset();
+  scene.Unload(/*evenKeptObjects=*/false);
+  time.scale = 1;
+  scene.root().Adopt(std::move(objects));
+  // Before any input: a tap must not reach a screen that the new scene has yet to close.
+  scene.RunFirstFrames();
+}
+
+void Application::ReportFailure(const std::string& where, const std::exception& error) {
+  ++failures;
+  Log::Error("{}: {}", where, error.what());
+}
+
+}  // namespace Engine

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/content/registry.h"
+
+namespace Engine {
+
+void RegisterEngineBehaviours(Registry& registry);
+
+}  // namespace Engine

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Thin views of a JSON tree. They keep the JSON library, which is slow to compile, out of the headers.
+namespace Engine {
+
+using Json = nlohmann::ordered_json;
+class Content;
+class SceneObject;
+
+/// Faulty content or stored data. The text names the file, the place in it and what was expected.
+class DataError : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
+};
+
+/// One parsed file, or one stored record.
+struct Document {
+  std::string name;
+  std::shared_ptr<const Json> root;
+  /// Null for stored data, which refers to no content and may hold fields that this version does not know.
+  Content* content = nullptr;
+};
+
+/// One value of a Document. Asking for the wrong type throws a DataError that says where.
+class Reader {
+ public:
+  explicit Reader(const Document& document, SceneObject* scope = nullptr)
+      : document(&document), node(document.root.get()), scopeRoot(scope) {}
+
+  bool IsNull() const;
+  bool IsNumber() const;
+  bool IsText() const;
+  bool IsList() const;
+  bool IsObject() const;
+
+  bool Bool() const;
+  int Int() const;
+  float Float() const;
+  double Double() const;
+  const std::string& Text() const;
+
+  /// The number of a list's entries; with `expected`, any other number fails.
+  size_t Count(std::optional<size_t> expected = {}) const;
+  Reader operator[](size_t index) const;
+
+  size_t MemberCount() const;
+  const std::string& Key(size_t index) const;
+  Reader Value(size_t index) const;
+  std::optional<Reader> Find(std::string_view key) const;
+  /// Like Find(), but a missing key fails.
+  Reader Member(std::string_view key) const;
+
+  [[noreturn]] void Fail(std::string_view problem) const;
+  [[noreturn]] void Expected(std::string_view what) const;
+
+  bool IsContent() const { return document->content != nullptr; }
+  Content& content() const;
+  /// The object that a path in this value names, counted from the root of the file being built.
+  SceneObject& Object() const;
+  /// The same for every Reader of this value, for as long as the content lives.
+  const void* Identity() const { return node; }
+
+ private:
+  Reader At(const Json& child) const;
+
+  const Document* document;
+  const Json* node;
+  SceneObject* scopeRoot;
+};
+
+/// One value of a JSON tree that is being written. Adding to a list or object invalidates its earlier
+/// children.
+class Writer {
+ public:
+  explicit Writer(Json& node) : node(&node) {}
+
+  void Set(bool value) const;
+  void Set(int value) const;
+  void Set(double value) const;
+  void Set(const std::string& value) const;
+  void StartList(size_t capacity) const;
+  Writer Append() const;
+  Writer Member(std::string_view key) const;
+
+ private:
+  Json* node;
+};
+
+}  // namespace Engine

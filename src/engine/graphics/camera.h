@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+
+/// What the screen shows: the view along its object's z axis.
+class Camera final : public Behaviour {
+ public:
+  /// The camera that is drawn. Throws when the scene shows none.
+  static Camera& Main();
+
+  /// Degrees from the bottom of the screen to its top.
+  float fieldOfView = 45;
+  bool orthographic = false;
+  /// Half the height of an orthographic view, in units.
+  float orthographicSize = 5;
+
+  /// x and y run from 0 to 1 across the screen, from the bottom left; z is the distance in front of the
+  /// camera.
+  Vec3 WorldToViewport(Vec3 point) const;
+
+  void Describe(Members& members) override;
+};
+
+}  // namespace Engine

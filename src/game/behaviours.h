@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/content/registry.h"
+
+/// Lets content name the game's classes.
+void RegisterGameBehaviours(Engine::Registry& registry);
