@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/content/object_builder.h"
 
 namespace Engine {
@@ -44,9 +45,7 @@ void Application::Frame(float seconds) {
   scene.RunFrame();
   scene.routines.Update();
   scene.tweens.Update();
-
-  // Animators.
-
+  animators.ForEach([this](Animator& animator) { animator.Advance(time.delta); });
   scene.RunLateFrame();
 
   // Graphics: cameras and particles.

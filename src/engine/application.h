@@ -50,6 +50,7 @@ class Application {
   Time time;
   RandomStream random;
   Scene scene;
+  Roster<Animator> animators;
 
   /// Loads the first scene and runs one frame of no length. Throws if anything in that fails.
   void Start();

@@ -1,5 +1,6 @@
 #include "engine/behaviours.h"
 
+#include "engine/animation/animator.h"
 #include "engine/graphics/mesh_renderer.h"
 
 namespace Engine {
@@ -9,6 +10,7 @@ void RegisterEngineBehaviours(Registry& registry) {
   registry.Add<MeshRenderer>();
 
   // Physics and animation.
+  registry.Add<Animator>();
 
   // UI.
 }

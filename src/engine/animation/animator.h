@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/animation/clips.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
@@ -35,7 +36,50 @@ class Animator final : public Behaviour {
   void SetTrigger(std::string_view name);
   float Parameter(std::string_view name) const;
 
+  /// Moves time on, poses the parts and then raises the events that were passed. Application calls it.
+  void Advance(float seconds);
+
   void Describe(Members& members) override;
+  void OnLoad() override;
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override { Reset(); }
+
+ private:
+  struct Playback {
+    const Clip* clip;
+    /// How far it replaces what lies beneath it, from 0 to 1.
+    float weight;
+    float fadeSeconds = 0;
+    double time = 0;
+    /// `time`, wrapped round if the clip loops.
+    float timeInClip = 0;
+  };
+
+  /// Ties a channel to an object, whose pose in its file is `rest` or `restRotation`.
+  struct Binding {
+    size_t channel;
+    Ref<SceneObject> part;
+    Vec3 rest;
+    Quat restRotation;
+    Vec3 shown;
+  };
+
+  void Reset();
+  void Bind();
+  void Wind(Playback& playback, float seconds, bool raisesEvents);
+  void Pose();
+  Vec3 Evaluate(size_t channel) const;
+  void RaiseEvents();
+
+  const Clips* clips = nullptr;
+  /// Layer 0: the current state, then those that are fading in over it.
+  std::vector<Playback> states;
+  std::vector<Playback> upperLayers;
+  std::vector<Binding> bindings;
+  std::vector<std::string_view> dueEvents;
+  std::map<std::string, float, std::less<>> parameters;
+  bool posed = false;
 };
 
 }  // namespace Engine
