@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/object_builder.h"
+#include "engine/graphics/graphics.h"
 
 namespace Engine {
 namespace {
@@ -17,6 +18,7 @@ Application::Application(Content& content, Preferences& preferences, Device& dev
     : content(content), preferences(preferences), device(device), random(seed) {
   if (Detail::currentApplication) throw std::logic_error("there is an application already");
   Detail::currentApplication = this;
+  ownGraphics = std::make_unique<Graphics>();
 }
 
 Application::~Application() {
@@ -47,8 +49,7 @@ void Application::Frame(float seconds) {
   scene.tweens.Update();
   animators.ForEach([this](Animator& animator) { animator.Advance(time.delta); });
   scene.RunLateFrame();
-
-  // Graphics: cameras and particles.
+  graphics().Update();
 
   scene.EndFrame();
   input.EndFrame();

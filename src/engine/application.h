@@ -52,6 +52,8 @@ class Application {
   Scene scene;
   Roster<Animator> animators;
 
+  Graphics& graphics() { return *ownGraphics; }
+
   /// Loads the first scene and runs one frame of no length. Throws if anything in that fails.
   void Start();
   void Frame(float seconds);
@@ -86,6 +88,7 @@ class Application {
   void AdvanceLoad();
   void RunPhysicsSteps();
 
+  std::unique_ptr<Graphics> ownGraphics;
   std::map<std::type_index, std::shared_ptr<void>> states;
   std::optional<SceneLoad> load;
   float unsimulatedTime = 0;

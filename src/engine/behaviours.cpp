@@ -1,13 +1,17 @@
 #include "engine/behaviours.h"
 
 #include "engine/animation/animator.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/lighting.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particle_emitter.h"
+#include "engine/graphics/virtual_camera.h"
 
 namespace Engine {
 
 void RegisterEngineBehaviours(Registry& registry) {
   // Graphics.
-  registry.Add<MeshRenderer>();
+  registry.Add<Camera, CameraNoise, Lighting, MeshRenderer, ParticleEmitter, VirtualCamera>();
 
   // Physics and animation.
   registry.Add<Animator>();

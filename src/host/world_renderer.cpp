@@ -169,6 +169,7 @@ void WorldRenderer::BeginLit(const Picture& picture, const Mat4& worldToClip, co
   Set(litProgram.Uniform("worldToClip"), worldToClip);
   Set(litProgram.Uniform("worldToShadow"), Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * worldToSun);
   Set(litProgram.Uniform("toSun"), -Normalized(light.sunDirection));
+  Set(litProgram.Uniform("toViewer"), -Normalized({forward.x, 0, forward.z}));
   Set(litProgram.Uniform("sun"), light.sun);
   Set(litProgram.Uniform("sky"), light.sky);
   Set(litProgram.Uniform("ground"), light.ground);

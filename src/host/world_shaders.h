@@ -19,7 +19,7 @@ layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 paint;
 layout(location = 3) in float glow;
 uniform mat4 worldToClip, worldToShadow;
-uniform vec3 toSun, sun, sky, ground;
+uniform vec3 toSun, toViewer, sun, sky, ground;
 uniform vec4 hazePlane;
 uniform float shadowOffset;
 out vec4 shaded;       // the colour without the sun, and alpha
@@ -30,6 +30,8 @@ void main() {
   vec4 world = vec4(position, 1.0);
   vec3 facing = normalize(normal);
   vec3 fill = mix(ground, sky, facing.y * 0.5 + 0.5);
+  // Lifts the upright faces that look at the player, which neither sun nor sky does much for.
+  fill += vec3(0.19, 0.18, 0.12) * max(dot(facing, toViewer), 0.0);
   shaded = vec4(paint.rgb * mix(fill, vec3(1.12), glow), paint.a);
   sunAndHaze = vec4(paint.rgb * sun * max(dot(facing, toSun), 0.0) * (1.0 - glow), dot(hazePlane, world));
   shadowPoint = (worldToShadow * vec4(world.xyz + facing * shadowOffset, 1.0)).xyz;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/graphics/picture.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
+
+class VirtualCamera;
 
 /// What the screen shows: the view along its object's z axis.
 class Camera final : public Behaviour {
@@ -21,6 +24,24 @@ class Camera final : public Behaviour {
   Vec3 WorldToViewport(Vec3 point) const;
 
   void Describe(Members& members) override;
+  void OnEnable() override;
+
+ private:
+  friend class Graphics;
+
+  struct Pose {
+    Vec3 position = kZero;
+    Quat rotation = kNoRotation;
+  };
+
+  Viewpoint View() const;
+  void Obey(VirtualCamera& camera, float seconds);
+
+  Ref<VirtualCamera> driver;
+  bool wasDriven = false;
+  Pose steady;  // without the shake
+  Pose blendFrom;
+  float blendLeft = 0;  // seconds
 };
 
 }  // namespace Engine

@@ -1,18 +1,67 @@
 #pragma once
 
-#include "engine/scene/scene_object.h"
+#include <vector>
+
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/picture.h"
 
 namespace Engine {
 
-/// Throws out small meshes (see content/README.md). It starts whenever its object is shown.
+/// Throws out small meshes (see content/README.md). It starts whenever its object is shown. Particles live in
+/// the world: they do not move with the emitter, but they go when it is hidden.
 class ParticleEmitter final : public Behaviour {
  public:
-  /// From the start, together with the emitters beneath it.
+  enum class WhenDone { Stay, Hide, Destroy };
+
+  /// From the start, together with the emitters beneath it. Shows the object again if it has hidden itself.
   void Play();
   /// No new particles come, from this emitter or those beneath it.
   void Stop();
 
   void Describe(Members& members) override;
+  void OnLoad() override;
+  void OnEnable() override;
+
+ private:
+  friend class Graphics;
+
+  struct Particle {
+    Vec3 position, velocity;
+    Quat rotation;
+    Vec3 spinAxis;
+    Color color;
+    float size, life, age = 0;
+  };
+
+  void Restart();
+  /// False once there is nothing left to do.
+  bool Advance(float seconds);
+  void Emit(float seconds);
+  void Spawn();
+  /// False while it waits for the emitters beneath it.
+  bool Conclude();
+  bool IsSpent() const { return !emitting && particles.empty(); }
+  float Growth(const Particle& particle) const;
+  void AddDraws(std::vector<MeshDraw>& draws) const;
+
+  const Mesh* mesh = nullptr;
+  int burst = 0;
+  float rate = 0;
+  float duration = 0;
+  bool loop = false;
+  Vec2 life{1}, speed{1}, size{1};
+  float spread = 180;
+  Vec3 area = kZero;
+  float gravity = 0, drag = 0, spin = 0;
+  std::vector<float> grow{1, 1, 0};
+  std::vector<Color> colors;
+  WhenDone whenDone = WhenDone::Stay;
+
+  std::vector<Particle> particles;
+  float elapsed = 0;  // of `duration`
+  float owed = 0;     // particles that are due
+  bool emitting = false;
+  bool busy = false;  // on Graphics' roster
 };
 
 }  // namespace Engine

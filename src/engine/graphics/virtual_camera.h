@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
@@ -11,6 +13,14 @@ class CameraNoise final : public Behaviour {
   float amplitudeGain = 0;
 
   void Describe(Members& members) override;
+
+ private:
+  friend class Camera;
+
+  /// The turn by which the view is off.
+  Quat Advance(float seconds);
+
+  float time = 0;  // since the shake began
 };
 
 /// A point of view. The one that was shown last drives the main Camera, which blends over from the one
@@ -29,6 +39,15 @@ class VirtualCamera final : public Behaviour {
   float blendTime = 0.8f;
 
   void Describe(Members& members) override;
+  void OnEnable() override;
+
+ private:
+  friend class Graphics;
+
+  void Track(float seconds);
+
+  std::optional<Vec3> aim;
+  bool justShown = false;
 };
 
 }  // namespace Engine
