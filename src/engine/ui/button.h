@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/signal.h"
 #include "engine/ui/graphic.h"
 
@@ -14,8 +16,20 @@ class Button final : public Behaviour {
 
   /// The Image on the same object.
   Image& image() const { return object().Get<Image>(); }
+  /// Shrinks under a finger. It applies to the drawing only, which leaves the object's scale to the game.
+  float DrawnScale() const;
 
-  void Describe(Members& members) override;
+  void Describe(Members& members) override { members("interactable", interactable); }
+  void OnFrame() override;
+  void OnDisable() override;
+  void OnFocus(bool /*hasFocus*/) override { finger.reset(); }
+
+ private:
+  friend class Ui;
+
+  std::optional<int> finger;
+  bool fingerIsInside = false;
+  float depth = 0;  // from 0 at rest to 1 when pressed in
 };
 
 }  // namespace Engine

@@ -18,7 +18,10 @@ class Sprite final : public Asset {
 /// A typeface, described by a small file of its own.
 class Font final : public Asset {
  public:
-  void Describe(Members& members) override;
+  /// A TrueType file of the system.
+  std::string file;
+
+  void Describe(Members& members) override { members("file", file); }
 };
 
 /// Something that is drawn in its object's Rect.
@@ -38,22 +41,33 @@ class Image final : public Graphic {
   /// A plain rectangle without one.
   const Sprite* sprite = nullptr;
   bool keepAspect = false;
+  /// Above 0, only the middle quarter of the sprite stretches, and the rest makes a border this wide.
+  float border = 0;
   /// A radial fill starts at the top and runs clockwise.
   Fill fill = Fill::None;
   float fillAmount = 1;
   /// Copies in `outlineColor` are drawn behind it, this far off in each diagonal direction.
   Vec2 outlineDistance{0};
   Color outlineColor{0, 0, 0, 1};
+  /// One more copy, behind those.
+  Vec2 shadowOffset{0};
+  Color shadowColor{0, 0, 0, 0.3f};
 
   void Describe(Members& members) override;
 };
 
+/// Lines of text, centred in the height of the Rect. They shrink until they fit into it.
 class Text final : public Graphic {
  public:
+  enum class Align { Left, Center, Right };
+
   std::string text;
   /// The game's usual one without one.
   const Font* font = nullptr;
   float fontSize = 48;
+  Align align = Align::Center;
+  /// Breaks lines between words too.
+  bool wrap = false;
   /// As a share of the widest outline that still reads well.
   float outlineWidth = 0.5f;
   Color outlineColor{0.17f, 0.11f, 0.18f, 1};
