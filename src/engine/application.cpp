@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/object_builder.h"
 #include "engine/graphics/graphics.h"
+#include "engine/ui/ui.h"
 
 namespace Engine {
 namespace {
@@ -18,6 +19,7 @@ Application::Application(Content& content, Preferences& preferences, Device& dev
     : content(content), preferences(preferences), device(device), random(seed) {
   if (Detail::currentApplication) throw std::logic_error("there is an application already");
   Detail::currentApplication = this;
+  ownUi = std::make_unique<Ui>();
   ownGraphics = std::make_unique<Graphics>();
 }
 
@@ -40,8 +42,7 @@ void Application::Frame(float seconds) {
   time.delta = time.unscaledDelta * time.scale;
   time.now += time.delta;
 
-  // UI: input and clicks.
-
+  ui().Update();
   scene.RunFirstFrames();
   RunPhysicsSteps();
   scene.RunFrame();

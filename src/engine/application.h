@@ -54,6 +54,8 @@ class Application {
 
   Graphics& graphics() { return *ownGraphics; }
 
+  Ui& ui() const { return *ownUi; }
+
   /// Loads the first scene and runs one frame of no length. Throws if anything in that fails.
   void Start();
   void Frame(float seconds);
@@ -89,6 +91,7 @@ class Application {
   void RunPhysicsSteps();
 
   std::unique_ptr<Graphics> ownGraphics;
+  std::unique_ptr<Ui> ownUi;
   std::map<std::type_index, std::shared_ptr<void>> states;
   std::optional<SceneLoad> load;
   float unsimulatedTime = 0;

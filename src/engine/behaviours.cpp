@@ -6,6 +6,8 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/virtual_camera.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/ui.h"
 
 namespace Engine {
 
@@ -17,6 +19,7 @@ void RegisterEngineBehaviours(Registry& registry) {
   registry.Add<Animator>();
 
   // UI.
+  registry.Add<Canvas, Rect, Image, Text, Button, Layout, Joystick>();
 }
 
 }  // namespace Engine
