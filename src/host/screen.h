@@ -11,7 +11,7 @@ namespace Host {
 ///   Screen screen(device.ScreenSize());
 ///   screen.Capture(application).SavePng("shot.png");
 ///
-/// There is one at a time. It may outlive the applications that it shows, but not their Content.
+/// There is one at a time. It may outlive the applications that it shows.
 class Screen {
  public:
   explicit Screen(glm::ivec2 size, Window::Kind kind = Window::Kind::Offscreen);

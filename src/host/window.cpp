@@ -16,6 +16,7 @@ namespace Host {
 namespace {
 
 constexpr glm::ivec2 kSmallestSize{180, 320};
+constexpr int kLowestRefreshRate = 60;   // also stands in for one that is unknown
 constexpr float kMostOfDisplay = 0.92f;  // of its height; the rest is for the title bar
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -53,6 +54,7 @@ Window::Video::Video(Kind kind) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody reads the quit event that they would send
   }
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
 
   // Without a display SDL falls back on a driver that shows nothing, which only suits those who asked for it.
@@ -97,6 +99,12 @@ glm::ivec2 Window::PointSize() const {
   glm::ivec2 size;
   SDL_GetWindowSize(window.get(), &size.x, &size.y);
   return glm::max(size, 1);
+}
+
+int Window::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
+  return std::max(mode.refresh_rate, kLowestRefreshRate);
 }
 
 Screenshot Window::Capture() const {

@@ -30,6 +30,9 @@ class Window {
 
   glm::ivec2 PixelSize() const;
   glm::ivec2 PointSize() const;
+  /// In frames a second.
+  int RefreshRate() const;
+  bool IsMinimized() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED; }
   /// What has been drawn since the last Present().
   Screenshot Capture() const;
   void Present();

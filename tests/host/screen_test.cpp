@@ -1,0 +1,77 @@
+#include "host/screen.h"
+
+#include "engine/graphics/camera.h"
+#include "support/engine_test.h"
+
+namespace {
+
+/// Looks straight down on a white floor, with a sun from the west at 45 degrees.
+class ScreenTest : public EngineTest {
+ protected:
+  ScreenTest() { device.screenSize = screen.window.PixelSize(); }
+
+  Host::DrawCounts Show(std::string_view objects) {
+    Start(fmt::format(R"({{"children": [
+        {{"position": [0, 20, 0], "rotation": [90, 0, 0], "Camera": {{"orthographic": true}}}},
+        {{"Lighting": {{"sunDirection": [1, -1, 0], "sun": "#909090", "sky": "#646464"}}}},
+        {{"shapes": [{{"box": [40, 2, 40], "at": [0, -1, 0]}}]}}, {}]}})",
+                      objects));
+    const Host::DrawCounts counts = screen.Draw(*app);
+    shot = screen.window.Capture();
+    return counts;
+  }
+
+  Vec3 ColorAt(float x, float z) {
+    const Vec3 place = Camera::Main().WorldToViewport({x, 0, z});
+    const glm::ivec2 pixel = Vec2(place.x, 1 - place.y) * Vec2(shot.size);
+    return Vec3(shot.pixels.at(pixel.y * shot.size.x + pixel.x));
+  }
+
+  const Vec3 sunlit{202}, shaded{100};
+  Host::Screen screen{{200, 200}};
+  Host::Screenshot shot;
+};
+
+TEST_F(ScreenTest, ShadowsFallAwayFromTheSunEvenFromOutOfView) {
+  Show(R"({"position": [0, 2, 3], "shapes": [{"box": [1, 0.1, 1]}]},
+          {"position": [-9, 6, 0], "shapes": [{"box": [1, 0.1, 1]}]},
+          {"position": [0, 2, -3], "MeshRenderer": {"shapes": [{"box": [1, 0.1, 1]}], "castsShadow": false}})");
+  EXPECT_THAT(ColorAt(0, 3), IsNear(sunlit, 3));
+  EXPECT_THAT(ColorAt(2, 3), IsNear(shaded, 3));
+  EXPECT_THAT(ColorAt(-3, 0), IsNear(shaded, 3));
+  EXPECT_THAT(ColorAt(2, -3), IsNear(sunlit, 3));
+}
+
+TEST_F(ScreenTest, DrawsTintGlowTranslucencyAndMirroredObjects) {
+  Show(R"({"MeshRenderer": {"tint": "#ff0000", "shapes": [
+            {"box": [1, 0.1, 1], "at": [-3, 0, 3], "tinted": true}, {"box": [1, 0.1, 1], "at": [0, 0, 3]}]}},
+          {"shapes": [{"box": [1, 0.1, 1], "at": [3, 0, 3], "color": "#00ff00", "glow": 1}]},
+          {"shapes": [{"box": [1, 0.1, 1], "at": [0, 2, 0], "color": "#0000ff80", "glow": 1}]},
+          {"shapes": [{"box": [1, 0.1, 1], "at": [0, 1, 0], "color": "#00000080"}]},
+          {"scale": [-1, 1, 1], "shapes": [{"box": [1, 0.1, 1], "at": [3, 0, -3], "color": "#0000ff"}]})");
+  EXPECT_THAT(ColorAt(-3, 3), IsNear(sunlit * Vec3(1, 0, 0), 3));
+  EXPECT_THAT(ColorAt(0, 3), IsNear(sunlit, 3));
+  EXPECT_THAT(ColorAt(3, 3), IsNear(Vec3(0, 255, 0), 3));
+  EXPECT_THAT(ColorAt(0, 0), IsNear(sunlit / 4.0f + Vec3(0, 0, 128), 3));
+  EXPECT_THAT(ColorAt(-3, -3), IsNear(sunlit * Vec3(0, 0, 1), 3));
+}
+
+TEST_F(ScreenTest, HazeGrowsWithDistance) {
+  Show(
+      R"({"Lighting": {"sun": "#000000", "sky": "#000000", "haze": "#c80000", "hazeStart": 10, "hazeEnd": 30}},
+          {"shapes": [{"box": [1, 1, 1], "at": [3, 12, 0]}]})");
+  EXPECT_THAT(ColorAt(0, 0), IsNear(Vec3(100, 0, 0), 3));
+  EXPECT_THAT(ColorAt(3, 0), IsNear(kZero, 3));
+}
+
+TEST_F(ScreenTest, WhatIsHiddenOrOutOfViewCostsNothing) {
+  const int floorAlone = Show("{}").triangles;
+  EXPECT_GT(Show(R"({"shapes": [{"sphere": 1}]})").triangles, floorAlone);
+  EXPECT_EQ(
+      Show(R"({"shapes": [{"sphere": 1, "at": [9, 0, 0]}]}, {"active": false, "shapes": [{"sphere": 1}]},
+                    {"scale": 0, "shapes": [{"sphere": 1}]})")
+          .triangles,
+      floorAlone);
+}
+
+}  // namespace
