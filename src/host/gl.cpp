@@ -51,4 +51,9 @@ void BindSmooth(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+void Attribute(GLuint index, GLint size, GLenum type, GLsizei stride, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, size, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
+}
+
 }  // namespace Host::Gl

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <string_view>
+#include <vector>
 
 // Owners of OpenGL objects. Each needs a current context for as long as it lives.
 namespace Host::Gl {
@@ -47,5 +48,15 @@ bool IsSoftware();
 
 /// Binds `texture` and makes it smoothly filtered and clamped at its edges, with no mipmaps.
 void BindSmooth(const Texture& texture);
+
+/// Adds a vertex attribute to the bound array. Whole numbers reach the shader as 0 to 1.
+void Attribute(GLuint index, GLint size, GLenum type, GLsizei stride, size_t offset);
+
+/// For data that is drawn once.
+template <class T>
+void Upload(GLenum target, GLuint buffer, const std::vector<T>& data) {
+  glBindBuffer(target, buffer);
+  glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
+}
 
 }  // namespace Host::Gl

@@ -11,17 +11,6 @@ using namespace Engine;
 
 constexpr size_t kSoftwareChunk = 4000;  // triangles
 
-void Attribute(GLuint index, GLint size, GLenum type, GLsizei stride, size_t offset) {
-  glEnableVertexAttribArray(index);
-  glVertexAttribPointer(index, size, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
-}
-
-template <class T>
-void Upload(GLenum target, GLuint buffer, const std::vector<T>& data) {
-  glBindBuffer(target, buffer);
-  glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
-}
-
 void AppendPoints(std::vector<Vec3>& points, const MeshDraw& draw) {
   const glm::mat4x3 transform(draw.transform);
   for (Vec3 point : draw.mesh->points) points.push_back(transform * Vec4(point, 1));
@@ -32,12 +21,12 @@ void AppendPoints(std::vector<Vec3>& points, const MeshDraw& draw) {
 MeshBatch::MeshBatch() : inSoftware(Gl::IsSoftware()) {
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
   glBindVertexArray(silhouetteLayout);
-  Attribute(0, 3, GL_FLOAT, sizeof(Vec3), 0);
+  Gl::Attribute(0, 3, GL_FLOAT, sizeof(Vec3), 0);
   glBindVertexArray(litLayout);
-  Attribute(0, 3, GL_FLOAT, sizeof(LitVertex), offsetof(LitVertex, position));
-  Attribute(1, 3, GL_FLOAT, sizeof(LitVertex), offsetof(LitVertex, normal));
-  Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(LitVertex), offsetof(LitVertex, color));
-  Attribute(3, 1, GL_FLOAT, sizeof(LitVertex), offsetof(LitVertex, glow));
+  Gl::Attribute(0, 3, GL_FLOAT, sizeof(LitVertex), offsetof(LitVertex, position));
+  Gl::Attribute(1, 3, GL_FLOAT, sizeof(LitVertex), offsetof(LitVertex, normal));
+  Gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(LitVertex), offsetof(LitVertex, color));
+  Gl::Attribute(3, 1, GL_FLOAT, sizeof(LitVertex), offsetof(LitVertex, glow));
 }
 
 void MeshBatch::Add(const MeshDraw& draw, std::span<const Face> faces, Vec4 eye) {
@@ -83,12 +72,12 @@ void MeshBatch::Draw() {
   if (!triangles.empty()) {
     if (vertices.empty()) {
       glBindVertexArray(silhouetteLayout);
-      Upload(GL_ARRAY_BUFFER, vertexBuffer, points);
+      Gl::Upload(GL_ARRAY_BUFFER, vertexBuffer, points);
     } else {
       glBindVertexArray(litLayout);
-      Upload(GL_ARRAY_BUFFER, vertexBuffer, vertices);
+      Gl::Upload(GL_ARRAY_BUFFER, vertexBuffer, vertices);
     }
-    Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, triangles);
+    Gl::Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, triangles);
     const auto count = static_cast<int>(triangles.size());
     glDrawElements(GL_TRIANGLES, count * 3, GL_UNSIGNED_INT, nullptr);
     ++counts.calls;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/application.h"
+#include "host/ui_renderer.h"
 #include "host/window.h"
 #include "host/world_renderer.h"
 
@@ -25,6 +26,7 @@ class Screen {
 
  private:
   WorldRenderer world;
+  UiRenderer ui;
 };
 
 }  // namespace Host

@@ -91,7 +91,8 @@ WorldRenderer::WorldRenderer()
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
 }
 
-DrawCounts WorldRenderer::Draw(const Picture& picture, glm::ivec2 size) {
+DrawCounts WorldRenderer::Draw(const Picture& picture, glm::ivec2 size,
+                               const std::function<void()>& drawDecals) {
   if (size != imageSize) Resize(size);
   const Mat4 worldToClip = picture.viewpoint.WorldToClip(static_cast<float>(size.x) / size.y);
   const Mat4 worldToSun = FitSun(worldToClip, picture.light.sunDirection);
@@ -106,6 +107,7 @@ DrawCounts WorldRenderer::Draw(const Picture& picture, glm::ivec2 size) {
   DrawShadows(worldToSun, picture.light.sunDirection);
   BeginLit(picture, worldToClip, worldToSun);
   DrawOpaque(eye);
+  drawDecals();
   DrawTranslucent(eye, forward);
   glDisable(GL_DEPTH_TEST);
   Smooth();
@@ -195,6 +197,8 @@ void WorldRenderer::DrawTranslucent(Vec4 eye, Vec3 forward) {
   });
   std::ranges::stable_sort(visible, std::greater(),
                            [&](const Visible& item) { return glm::dot(forward, item.bounds.Center()); });
+  litProgram.Use();
+  glBindTexture(GL_TEXTURE_2D, shadowMap);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/graphics/picture.h"
@@ -15,8 +16,8 @@ class WorldRenderer {
   WorldRenderer();
 
   /// Fills the window's framebuffer, `size` pixels large, and leaves it bound with depth test and blending
-  /// off.
-  DrawCounts Draw(const Engine::Picture& picture, glm::ivec2 size);
+  /// off. `drawDecals` runs after the opaque meshes, to draw against their depth.
+  DrawCounts Draw(const Engine::Picture& picture, glm::ivec2 size, const std::function<void()>& drawDecals);
 
  private:
   struct Visible {
