@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/object_builder.h"
 #include "engine/graphics/graphics.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/ui.h"
 
 namespace Engine {
@@ -21,6 +22,7 @@ Application::Application(Content& content, Preferences& preferences, Device& dev
   Detail::currentApplication = this;
   ownUi = std::make_unique<Ui>();
   ownGraphics = std::make_unique<Graphics>();
+  ownPhysics = std::make_unique<Physics>();
 }
 
 Application::~Application() {
@@ -48,6 +50,7 @@ void Application::Frame(float seconds) {
   scene.RunFrame();
   scene.routines.Update();
   scene.tweens.Update();
+  physics().Report2DOverlaps();
   animators.ForEach([this](Animator& animator) { animator.Advance(time.delta); });
   scene.RunLateFrame();
   graphics().Update();
@@ -60,8 +63,11 @@ void Application::RunPhysicsSteps() {
   unsimulatedTime += time.delta;
   const float frameDelta = std::exchange(time.delta, Time::kPhysicsStep);
   for (; unsimulatedTime >= Time::kPhysicsStep; unsimulatedTime -= Time::kPhysicsStep) {
+    physics().ShowBodies(1);
     scene.RunPhysicsStep();
+    physics().Step();
   }
+  physics().ShowBodies(unsimulatedTime / Time::kPhysicsStep);
   time.delta = frameDelta;
 }
 

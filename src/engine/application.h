@@ -53,7 +53,7 @@ class Application {
   Roster<Animator> animators;
 
   Graphics& graphics() { return *ownGraphics; }
-
+  Physics& physics() { return *ownPhysics; }
   Ui& ui() const { return *ownUi; }
 
   /// Loads the first scene and runs one frame of no length. Throws if anything in that fails.
@@ -91,6 +91,7 @@ class Application {
   void RunPhysicsSteps();
 
   std::unique_ptr<Graphics> ownGraphics;
+  std::unique_ptr<Physics> ownPhysics;
   std::unique_ptr<Ui> ownUi;
   std::map<std::type_index, std::shared_ptr<void>> states;
   std::optional<SceneLoad> load;

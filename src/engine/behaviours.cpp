@@ -6,6 +6,8 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/virtual_camera.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui.h"
 
@@ -16,7 +18,7 @@ void RegisterEngineBehaviours(Registry& registry) {
   registry.Add<Camera, CameraNoise, Lighting, MeshRenderer, ParticleEmitter, VirtualCamera>();
 
   // Physics and animation.
-  registry.Add<Animator>();
+  registry.Add<Animator, CharacterController, Collider, Collider2D, RigidBody>();
 
   // UI.
   registry.Add<Canvas, Rect, Image, Text, Button, Layout, Joystick>();

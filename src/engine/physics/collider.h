@@ -1,6 +1,9 @@
 #pragma once
 
-#include "engine/scene/scene_object.h"
+#include "engine/physics/collider_index.h"
+#include "engine/physics/contacts.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/volume.h"
 
 namespace Engine {
 
@@ -11,7 +14,9 @@ namespace Engine {
 /// trigger reports colliders and other triggers, but none of its own body. A collider that stops running
 /// drops its contacts without an exit notice, and enters them afresh when it returns. One that starts during
 /// a frame reports nothing until the next update has run, which is when the game subscribes to it.
-class Collider final : public Behaviour {
+///
+/// Its fields and its layer must not change while it runs, except in the call that adds it.
+class Collider final : public ContactSource {
  public:
   enum class Shape { Box, Sphere, Capsule };
 
@@ -22,9 +27,29 @@ class Collider final : public Behaviour {
   float radius = 0.5f;
   /// Of an upright capsule, from tip to tip.
   float height = 2;
-  bool trigger = false;
 
   void Describe(Members& members) override;
+  void OnLoad() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnMoved() override;
+
+ private:
+  friend class ColliderIndex;
+  friend class Physics;
+  friend class RigidBody;
+
+  void FindBody();
+  Volume Measure() const;
+  /// Whether it can be pushed.
+  bool IsFree() const { return body && body->IsRunning(); }
+
+  Ref<RigidBody> body;
+  Volume volume;
+  Bounds bounds;
+  ColliderIndex::Entry indexEntry;
+  /// Whether it is on the lists of these names in Physics.
+  bool isOutOfDate = false, hasMoved = false;
 };
 
 }  // namespace Engine
