@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/lighting.h"
+#include "engine/graphics/ground.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/virtual_camera.h"
@@ -15,7 +16,7 @@ namespace Engine {
 
 void RegisterEngineBehaviours(Registry& registry) {
   // Graphics.
-  registry.Add<Camera, CameraNoise, Lighting, MeshRenderer, ParticleEmitter, VirtualCamera>();
+  registry.Add<Camera, CameraNoise, Ground, Lighting, MeshRenderer, ParticleEmitter, VirtualCamera>();
 
   // Physics and animation.
   registry.Add<Animator, CharacterController, Collider, Collider2D, RigidBody>();

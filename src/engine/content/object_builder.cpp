@@ -120,8 +120,15 @@ class FileBuilder {
     return object.Add(std::unique_ptr<Behaviour>(static_cast<Behaviour*>(made.release())));
   }
 
-  void ApplyMap(const Reader& map, SceneObject& parent) {
+  /// The map's own rows, or those of the file that it names.
+  static Reader RowsOf(const Reader& map) {
     const Reader rows = map.Member("rows");
+    if (!rows.IsText()) return rows;
+    return FollowPath(rows, [&](const std::string& path) { return Reader(map.content().Open(path)).Member("rows"); });
+  }
+
+  void ApplyMap(const Reader& map, SceneObject& parent) {
+    const Reader rows = RowsOf(map);
     const Reader legend = map.Member("legend");
     if (map.MemberCount() != 2) map.Expected("only rows and legend");
     for (size_t z = 0; z < rows.Count(); ++z) {
