@@ -48,6 +48,7 @@ void ColliderIndex::Put(Collider& collider) {
   while (std::ssize(trees) <= entry.layer) trees.push_back(std::make_unique<Tree>());
   entry.leaf = trees[entry.layer]->boxes.insert(box, &collider);
   ++trees[entry.layer]->insertions;
+  trees[entry.layer]->BalanceIfGrown();
 }
 
 void ColliderIndex::Remove(Collider& collider) {

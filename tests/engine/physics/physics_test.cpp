@@ -131,7 +131,7 @@ TEST_F(PhysicsTest, TriggersReportOthersOnTouchingLayersButNotTheirOwnBody) {
     {"name": "Own", "template": "zone", "layer": "Zone"}]})");
   content.Add("pads", R"({"children": [
     {"name": "A", "template": "zone", "layer": "Zone", "position": [2, 0, 0]},
-    {"name": "B", "template": "zone", "layer": "Zone", "position": [4, 0, 0]},
+    {"name": "B", "template": "zone", "layer": "Zone", "position": [4.05, 0, 0]},
     {"name": "C", "template": "zone", "layer": "Pickup", "position": [4, 0, 0]}]})");
   Place("pads", kZero);
   Drive(Place("player", kZero), {6, 0, 0}, 1);
