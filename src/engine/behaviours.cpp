@@ -9,6 +9,7 @@
 #include "engine/graphics/virtual_camera.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/confine.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui.h"
 
@@ -22,7 +23,7 @@ void RegisterEngineBehaviours(Registry& registry) {
   registry.Add<Animator, CharacterController, Collider, Collider2D, RigidBody>();
 
   // UI.
-  registry.Add<Canvas, Rect, Image, Text, Button, Layout, Joystick>();
+  registry.Add<Canvas, Rect, Image, Text, Button, Layout, Confine, Joystick>();
 }
 
 }  // namespace Engine
