@@ -1,6 +1,7 @@
 #include "host/screen.h"
 
 #include "engine/graphics/camera.h"
+#include "engine/ui/rect.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -72,6 +73,30 @@ TEST_F(ScreenTest, WhatIsHiddenOrOutOfViewCostsNothing) {
                     {"scale": 0, "shapes": [{"sphere": 1}]})")
           .triangles,
       floorAlone);
+}
+
+TEST_F(ScreenTest, WhatStandsOnAPadHidesItButNotAFloatingLabel) {
+  Show(
+      R"({"position": [0, 0.02, 0], "rotation": [90, 0, 0], "Canvas": {"space": "World"}, "Rect": {"size": [8, 8]},
+           "Image": {"color": "#ff0000", "fill": "Radial", "fillAmount": 0.7}},
+          {"position": [2, 0, -2], "Canvas": {"space": "Floating"}, "Rect": {"size": [2, 1]},
+           "Image": {"color": "#0000ff", "fill": "Horizontal", "fillAmount": 0.5}},
+          {"shapes": [{"box": [3, 0.1, 3], "at": [2, 1, -2], "color": "#00ff00", "glow": 1}]})");
+  EXPECT_THAT(ColorAt(2, 2), IsNear(Vec3(255, 0, 0), 3));
+  EXPECT_THAT(ColorAt(-3, -1.5f), IsNear(Vec3(255, 0, 0), 3));
+  EXPECT_THAT(ColorAt(-3, -0.5f), IsNear(sunlit, 3));
+  EXPECT_THAT(ColorAt(1.5f, -2), IsNear(Vec3(0, 0, 255), 3));
+  EXPECT_THAT(ColorAt(2.5f, -2), IsNear(Vec3(0, 255, 0), 3));
+}
+
+TEST_F(ScreenTest, SpritesAreStillDrawnOnceTheAtlasHasFilledUp) {
+  Show(
+      R"({"name": "Disc", "Canvas": {}, "Rect": {}, "Image": {"sprite": "ui/sprites/circle", "color": "#ff0000"}})");
+  for (float size = 3000; size < 3400; size += 20) {
+    At<Rect>("Disc").SetSize(Vec2(size));
+    shot = screen.Capture(*app);
+    ASSERT_THAT(ColorAt(0, 0), IsNear(Vec3(255, 0, 0), 3)) << size;
+  }
 }
 
 }  // namespace

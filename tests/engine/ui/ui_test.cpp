@@ -75,6 +75,15 @@ TEST_F(UiTest, ALayoutClosesUpAndFitsItselfToItsActiveChildren) {
   EXPECT_EQ(At("B").position(), Vec3(540, 1920 - 40, 0));
 }
 
+TEST_F(UiTest, AConfinedObjectFollowsItsParentAsFarAsTheRectAllows) {
+  StartScreen(R"({"Rect": {"size": [200, 200]},
+    "children": [{"name": "Lead", "position": [500, -30, 0], "children": [{"name": "Marker", "Confine": {}}]}]})");
+  EXPECT_EQ(At("Marker").position(), Vec3(640, 930, 0));
+  At("Lead").SetLocalPosition(kZero);
+  RunFrames();
+  EXPECT_EQ(At("Marker").position(), Vec3(540, 960, 0));
+}
+
 TEST_F(UiTest, AButtonClicksOnlyForAPressThatBeginsAndEndsOnIt) {
   StartControls();
   app->time.scale = 0;
