@@ -32,9 +32,13 @@ Application::~Application() {
 }
 
 void Application::Start() {
-  LoadScene(0);
-  Frame(0);
-  if (failures > 0) throw std::runtime_error("the game could not start");
+  preferences.AllOrNothing([this] {
+    LoadScene(0);
+    Frame(0);
+    if (failures == 0) return;
+    scene.Unload(/*evenKeptObjects=*/true);
+    throw std::runtime_error("the game could not start");
+  });
 }
 
 void Application::Frame(float seconds) {

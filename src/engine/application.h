@@ -56,7 +56,8 @@ class Application {
   Physics& physics() { return *ownPhysics; }
   Ui& ui() const { return *ownUi; }
 
-  /// Loads the first scene and runs one frame of no length. Throws if anything in that fails.
+  /// Loads the first scene and runs one frame of no length. If anything in that fails it throws, and the
+  /// preferences are left untouched.
   void Start();
   void Frame(float seconds);
   void SetFocus(bool hasFocus);

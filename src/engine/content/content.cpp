@@ -85,11 +85,31 @@ Template Content::LoadTemplate(const std::string& path) {
   return loaded;
 }
 
+const Asset& Content::Load(const Registry::Class& type, const std::string& path) {
+  std::unique_ptr<Described>& slot = assets[{*type.type, path}];
+  if (!slot) {
+    std::unique_ptr<Described> made = type.make();
+    auto* asset = dynamic_cast<Asset*>(made.get());
+    if (!asset) throw DataError("expected a class that is an asset");
+    asset->name = std::filesystem::path(path).filename().string();
+    asset->Load(*this, path);
+    slot = std::move(made);
+  }
+  return static_cast<const Asset&>(*slot);
+}
+
 int Content::Layer(const Reader& name) const {
   for (size_t i = 0; i < settings.layers.size(); ++i) {
     if (settings.layers[i].first == name.Text()) return static_cast<int>(i);
   }
   name.Expected("a layer of settings.json");
+}
+
+void Read(const Reader& reader, AnyAsset& value) {
+  reader.Count(2);
+  const Registry::Class* type = reader.content().registry.Find(reader[0].Text());
+  if (!type) reader[0].Expected("the name of a registered class");
+  value.asset = FollowPath(reader[1], [&](const std::string& path) { return &reader.content().Load(*type, path); });
 }
 
 void Read(const Reader& reader, Template& value) {

@@ -29,6 +29,11 @@ struct Template {
   explicit operator bool() const { return document != nullptr; }
 };
 
+/// An asset of whichever registered class, written as ["Class", "path"].
+struct AnyAsset {
+  const Asset* asset = nullptr;
+};
+
 /// A set of layers, written as a list of their names.
 struct LayerMask {
   uint32_t bits = 0;
@@ -71,15 +76,9 @@ class Content {
 
   template <std::derived_from<Asset> T>
   const T& Load(const std::string& path) {
-    std::unique_ptr<Asset>& slot = assets[{typeid(T), path}];
-    if (!slot) {
-      auto asset = std::make_unique<T>();
-      asset->name = std::filesystem::path(path).filename().string();
-      asset->Load(*this, path);
-      slot = std::move(asset);
-    }
-    return static_cast<const T&>(*slot);
+    return static_cast<const T&>(Load(Registry::ClassOf<T>(), path));
   }
+  const Asset& Load(const Registry::Class& type, const std::string& path);
 
   template <std::derived_from<Asset> T>
   std::vector<const T*> LoadAll(const std::string& folder) {
@@ -106,7 +105,7 @@ class Content {
   std::vector<std::filesystem::path> folders;
   std::unordered_map<std::string, Document> documents;
   std::unordered_map<std::string, Template> templates;
-  std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Asset>> assets;
+  std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Described>> assets;
   std::unordered_map<const void*, std::shared_ptr<const void>> cache;
   std::vector<LayerMask> touching;
 };
@@ -127,6 +126,7 @@ void Read(const Reader& reader, const T*& asset) {
   asset = FollowPath(reader, [&](const std::string& path) { return &reader.content().Load<T>(path); });
 }
 
+void Read(const Reader& reader, AnyAsset& value);
 void Read(const Reader& reader, Template& value);
 void Read(const Reader& reader, LayerMask& value);
 

@@ -16,9 +16,14 @@ class Registry {
     std::unique_ptr<Described> (*make)();
   };
 
+  template <class T>
+  static Class ClassOf() {
+    return {&typeid(T), [] { return std::unique_ptr<Described>(new T()); }};
+  }
+
   template <class... T>
   void Add() {
-    (classes.emplace(ClassName(typeid(T)), Class{&typeid(T), &Make<T>}), ...);
+    (classes.emplace(ClassName(typeid(T)), ClassOf<T>()), ...);
   }
 
   const Class* Find(std::string_view name) const {
@@ -27,11 +32,6 @@ class Registry {
   }
 
  private:
-  template <class T>
-  static std::unique_ptr<Described> Make() {
-    return std::make_unique<T>();
-  }
-
   std::map<std::string, Class, std::less<>> classes;
 };
 

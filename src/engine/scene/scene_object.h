@@ -174,9 +174,8 @@ class SceneObject final : public Referent {
 };
 
 /// The object that holds a widget, which must have one.
-inline SceneObject& ParentOf(const Behaviour& behaviour) {
-  return SceneObject::Required(behaviour.object().parent());
-}
+inline SceneObject& ParentOf(const SceneObject& widget) { return SceneObject::Required(widget.parent()); }
+inline SceneObject& ParentOf(const Behaviour& widget) { return ParentOf(widget.object()); }
 
 /// A path to an object, or to the object of a behaviour of that class.
 template <class T>

@@ -90,6 +90,19 @@ void Preferences::KeepAside(const std::string& key, const std::string& reason) {
   WriteFile();
 }
 
+void Preferences::AllOrNothing(const std::function<void()>& change) {
+  const Preferences before = *this;
+  holdingWrites = true;
+  try {
+    change();
+  } catch (...) {
+    *this = before;
+    throw;
+  }
+  holdingWrites = false;
+  if (!fileIsCurrent) WriteFile();
+}
+
 void Preferences::Set(const std::string& key, Value value) {
   if (fileIsCurrent && Has(key) && values.at(key) == value) return;
   values[key] = std::move(value);
@@ -99,6 +112,7 @@ void Preferences::Set(const std::string& key, Value value) {
 void Preferences::WriteFile() {
   if (file.empty()) return;
   fileIsCurrent = false;
+  if (holdingWrites) return;
   if (fileIsUnreadable) fileIsUnreadable = !MoveAside(file);
   if (fileIsUnreadable) return;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -28,6 +29,9 @@ class Preferences {
   /// Moves a value that its owner cannot read to a free key, and logs an error with `reason`.
   void KeepAside(const std::string& key, const std::string& reason);
 
+  /// Runs `change` and writes the file once, afterwards. If `change` throws, the store is left as it was.
+  void AllOrNothing(const std::function<void()>& change);
+
  private:
   using Value = std::variant<int, std::string>;
 
@@ -38,6 +42,7 @@ class Preferences {
   std::filesystem::path file;
   std::map<std::string, Value> values;
   bool fileIsCurrent = true;
+  bool holdingWrites = false;
   /// An unreadable file that could not be moved aside still stands in the way.
   bool fileIsUnreadable = false;
 };

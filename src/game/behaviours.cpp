@@ -1,3 +1,0 @@
-#include "game/behaviours.h"
-
-void RegisterGameBehaviours(Engine::Registry&) {}

@@ -1,0 +1,3 @@
+#include "game/behaviours.h"
+
+void RegisterServices(Engine::Registry&) {}

@@ -1,0 +1,32 @@
+#include "game/world/level_change.h"
+
+#include "game/framework/bootstrap.h"
+
+namespace {
+
+constexpr int kGameScene = 0;
+/// The progress at which the new scene is ready to take over.
+constexpr float kReadyProgress = 0.9f;
+
+}  // namespace
+
+void LoadingUIScreen::Describe(Members& members) {
+  UIScreen::Describe(members);
+  members("progressImage", progressImage);
+  members("Screen", Screen);
+}
+
+void LoadingSceneAsyncSystem::LoadScene() {
+  screen->Open();
+  loadRoutine = Start(LoadSceneAsync());
+}
+
+Routine LoadingSceneAsyncSystem::LoadSceneAsync() {
+  while (!screen->Screen->IsActive()) co_await NextFrame();
+  Bootstrap::Instance()->SaveGame();
+  App().LoadSceneAsync(kGameScene);
+  while (const auto progress = App().LoadProgress()) {
+    screen->SetProgress(Clamp01(*progress / kReadyProgress));
+    co_await NextFrame();
+  }
+}
