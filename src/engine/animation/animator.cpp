@@ -53,6 +53,8 @@ void Animator::Bind() {
 
 void Animator::Play(std::string_view state) { CrossFade(state, clips->fade); }
 
+void Animator::Restart(std::string_view state) { states.assign(1, {&clips->State(state), 1}); }
+
 void Animator::CrossFade(std::string_view state, float seconds) {
   if (states.back().clip->name == state) return;
   const Clip* clip = &clips->State(state);

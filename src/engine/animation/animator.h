@@ -16,6 +16,8 @@ class Animator final : public Behaviour {
 
   /// Blends to a state of layer 0, unless that is playing already. Throws for an unknown state.
   void Play(std::string_view state);
+  /// Cuts to the start of a state, even if that is playing.
+  void Restart(std::string_view state);
   void CrossFade(std::string_view state, float seconds);
 
   int LayerCount() const;
