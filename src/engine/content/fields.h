@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,7 +24,8 @@
 //   }
 //
 // Content loading, the saved game, injection and calls by name all walk that list. A new type of field needs
-// an overload of Read(), and of Write() if it is stored.
+// an overload of Read(), and of Write() if it is stored. Static members and constructors, which only look-ups
+// by name use, are listed likewise in a `static void DescribeClass(Members&)`.
 namespace Engine {
 
 class Members;
@@ -190,13 +192,26 @@ inline constexpr FieldType kFieldType{
 /// Whoever walks a class's list of members.
 class Members {
  public:
+  enum class Role { Property, Operation, Constructor };
+
   template <class T>
   void operator()(std::string_view name, T& field) {
     Field(name, &field, kFieldType<T>);
   }
 
+  void Property(std::string_view name, auto get) { Function(Role::Property, name, std::function(get)); }
+  /// Unlike a Method(), it may take arguments and give a result.
+  void Operation(std::string_view name, auto call) { Function(Role::Operation, name, std::function(call)); }
+  template <class T, class... Parameters>
+  void Constructor() {
+    const auto make = [](Parameters... arguments) { return std::make_unique<T>(std::move(arguments)...); };
+    Function(Role::Constructor, {}, std::function(make));
+  }
+
   virtual void Field(std::string_view /*name*/, void* /*field*/, const FieldType& /*type*/) {}
   virtual void Method(std::string_view /*name*/, const std::function<void()>& /*call*/) {}
+  /// `function` holds a std::function of the member's own signature.
+  virtual void Function(Role, std::string_view /*name*/, const std::any& /*function*/) {}
 
  protected:
   ~Members() = default;
