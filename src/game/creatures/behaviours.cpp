@@ -1,3 +1,6 @@
 #include "game/behaviours.h"
+#include "game/creatures/movement.h"
 
-void RegisterCreatures(Engine::Registry&) {}
+void RegisterCreatures(Registry& registry) {
+  registry.Add<JoystickInputSystem, TargetMoveSystem, ReachSystem, MoveApplySystem>();
+}
