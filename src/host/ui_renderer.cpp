@@ -89,7 +89,8 @@ void UiRenderer::Draw(std::span<const UiDraw> draws, const Mat4& toClip) {
 
 void UiRenderer::Gather(std::span<const UiDraw> draws) {
   vertices.clear();
-  for (const UiDraw& draw : draws) std::visit([&](const auto* graphic) { Add(draw, *graphic); }, draw.graphic);
+  for (const UiDraw& draw : draws)
+    std::visit([&](const auto* graphic) { Add(draw, *graphic); }, draw.graphic);
 }
 
 void UiRenderer::Add(const UiDraw& draw, const Image& image) {
@@ -138,9 +139,8 @@ void UiRenderer::Add(const UiDraw& draw, const Text& text) {
     }
   };
   if (text.outlineWidth > 0) {
-    // The outline shows through letters that fade, so it fades faster.
     const float outline = std::min(text.outlineWidth, 1.0f) * kWidestOutline * pixelsPerEm;
-    addLetters(text.outlineColor, text.color.a * text.color.a, outline);
+    addLetters(text.outlineColor, text.color.a, outline);
   }
   addLetters(text.color, 1, 0);
 }
