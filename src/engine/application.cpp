@@ -45,7 +45,7 @@ void Application::Frame(float seconds) {
   ++time.frame;
   if (load) AdvanceLoad();
   time.unscaledDelta = std::clamp(seconds, 0.0f, Time::kLongestFrame);
-  time.delta = time.unscaledDelta * time.scale;
+  time.delta = time.paused ? 0 : time.unscaledDelta * time.scale;
   time.now += time.delta;
 
   ui().Update();

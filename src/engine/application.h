@@ -33,6 +33,8 @@ struct Time {
   double now = 0;
   /// Takes effect from the next frame.
   float scale = 1;
+  /// Stops game time whatever the scale is. Unlike the scale, it lasts through a scene load.
+  bool paused = false;
   uint64_t frame = 0;
 };
 

@@ -1,3 +1,5 @@
 #include "game/behaviours.h"
+#include "game/services/iron_source_loader.h"
+#include "game/services/local_ad_service.h"
 
-void RegisterServices(Engine::Registry&) {}
+void RegisterServices(Registry& registry) { registry.Add<IronSourceLoader, LocalAdService>(); }
