@@ -1,5 +1,6 @@
 #include "game/data/game_data.h"
 
+#include "game/services/analytics.h"
 #include "game/world/fabric.h"
 #include "game/world/pools.h"
 #include "game/world/position_service.h"
@@ -10,7 +11,7 @@ GameData::GameData() : World(std::make_unique<Ecs::World>()), EventWorld(std::ma
 
 GameData::~GameData() = default;
 
-void GameData::Event(const std::string&) {}
+void GameData::Event(const std::string& data) { AnalyticsSystem::instance().LogEvent(data); }
 
 void GameData::DestroyWorlds() {
   PositionService.reset();

@@ -5,6 +5,8 @@
 #include "game/world/position_service.h"
 
 void PreCutsceneLoadingSystem::OnInit() {
+  // Already, or a quit during the cutscene would save the game as being in the first level.
+  game->LevelToInit = player->CurrentLevel;
   player->LevelPlayerDatas.resize(std::max<size_t>(player->LevelPlayerDatas.size(), PlayerData::kLevelCount));
   for (int i = 0; i < std::ssize(levels); ++i) {
     if (i == player->CurrentLevel) game->SceneLevelView = levels[i];
@@ -28,7 +30,6 @@ void PlayerLoadingSystem::OnInit() {
   game->CameraSwitcherView = cameraSwitcherView;
   game->Joystick = joystick;
   game->PlayerView = playerView;
-  game->LevelToInit = player->CurrentLevel;
 
   const UpLevels& levels = pool().Ups.Get(game->PlayerEntity).Value;
   playerView->SetPick(levels[UpType::MINE]);
