@@ -36,6 +36,7 @@ void UpgradesUIItem::SetArtReq(ResType artType) {
 
 void UpgradesUIItem::SetMax(UpType upType) {
   Button->object().SetActive(false);
+  artPlank->SetActive(false);
   SetUpgrade(upType, -1, true);
 }
 

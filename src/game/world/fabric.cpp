@@ -58,7 +58,8 @@ Entity Fabric::InitView(BaseView& baseView) {
 }
 
 bool Fabric::IsNonRespDestroyed(const RespawnableView& respawnableView) const {
-  return !respawnableView.CanRespawn && playerData.CurrentLevelData().IsDestroyed(respawnableView.object().position());
+  return !respawnableView.CanRespawn &&
+         playerData.CurrentLevelData().IsDestroyed(respawnableView.object().position());
 }
 
 void Fabric::AddStats(Entity entity, const SceneObject& object) {
@@ -120,7 +121,8 @@ void Fabric::AddBuilding(Entity entity, BuildingView& view) {
 
   Price& savedPrice = saved.BuildingCosts[key];
   if (savedPrice && level == 0 && !AnythingOwed(*savedPrice) && AnythingOwed(view.Costs)) {
-    Log::Error("The saved game has {} unbuilt with nothing to pay; using its full price", view.object().Path());
+    Log::Error("The saved game has {} unbuilt with nothing to pay; using its full price",
+               view.object().Path());
     savedPrice = {};
   }
   const Price price = Price::Make(savedPrice ? *savedPrice : view.Costs);
@@ -146,12 +148,15 @@ void Fabric::AddBuildingRoles(Entity entity, const SceneObject& object) {
   }
   if (const auto* view = object.Find<PillarView>()) AddPillar(entity, *view);
   if (const auto* view = object.Find<ObstacleOwnerView>()) pool.ObstacleOwner.Add(entity, {view->Obstacles});
-  if (const auto* view = object.Find<StorageView>()) pool.Storage.Add(entity, {view->ResType, view->MaxCount});
+  if (const auto* view = object.Find<StorageView>())
+    pool.Storage.Add(entity, {view->ResType, view->MaxCount});
   if (const auto* view = object.Find<HelperHouseView>()) {
     HelperHouse& house = pool.HelperHouse.Add(entity, {view->HelperSpawnPlace, view->Positions});
-    for (const Ref<BaseView> ore : view->TargetOres) house.TargetOreEnts.push_back(ore ? InitView(*ore) : kNoEntity);
+    for (const Ref<BaseView> ore : view->TargetOres)
+      house.TargetOreEnts.push_back(ore ? InitView(*ore) : kNoEntity);
   }
-  if (const auto* view = object.Find<GameObjectsOwnerView>()) pool.GameObjectsOwner.Add(entity, {view->GameObjects});
+  if (const auto* view = object.Find<GameObjectsOwnerView>())
+    pool.GameObjectsOwner.Add(entity, {view->GameObjects});
   if (const auto* view = object.Find<AdditionalHelperBuildingView>()) {
     pool.AdditionalHelperBuilding.Add(entity, {view->BaseView->Entity});
   }
@@ -175,9 +180,10 @@ void Fabric::AddInventory(Entity entity, Vec3 key) {
   const ResCounts stock = pool.Inventory.Add(entity).Value;
   if (entity == gameData.PlayerEntity) {
     TakeOver(playerData.PlayerInventory, stock);
-  } else if (pool.Converter.Has(entity)) {
-    // A conversion does not outlast the level: what was waiting goes back to the player.
-    if (const ResCounts waiting = std::exchange(playerData.CurrentLevelData().ConverterInventories[key], stock)) {
+  } else if (pool.Converter.Has(entity) || pool.Exchanger.Has(entity)) {
+    // A trade does not outlast the level: what was waiting, or in flight, goes back to the player.
+    if (const ResCounts waiting =
+            std::exchange(playerData.CurrentLevelData().ConverterInventories[key], stock)) {
       for (const auto& [type, count] : waiting) playerData.PlayerInventory[type] += count;
     }
   } else if (pool.Upgrader.Has(entity)) {

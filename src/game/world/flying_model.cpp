@@ -2,8 +2,8 @@
 
 namespace Source::Scripts::inline View {
 
-void FlyModel(Template model, SceneObject& from, float scatter, SceneObject& to, float seconds,
-              std::function<void(SceneObject& model)> landed) {
+SceneObject& FlyModel(Template model, SceneObject& from, float scatter, SceneObject& to, float seconds,
+                      std::function<void(SceneObject& model)> landed) {
   constexpr float kArcHeight = 1.5f;
   const float x = App().random.Float(-scatter, scatter);
   const float z = App().random.Float(-scatter, scatter);
@@ -14,6 +14,7 @@ void FlyModel(Template model, SceneObject& from, float scatter, SceneObject& to,
   Tween::JumpLocalTo(flying, kZero, kArcHeight, seconds)
       .Eased(Ease::Linear)
       .OnComplete([&flying, landed = std::move(landed)] { landed(flying); });
+  return flying;
 }
 
 }  // namespace Source::Scripts::inline View
