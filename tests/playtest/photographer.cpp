@@ -1,0 +1,48 @@
+#include "playtest/photographer.h"
+
+#include "engine/ui/ui.h"
+#include "game/framework/bootstrap.h"
+
+namespace Playtest {
+
+Photographer::Photographer(std::filesystem::path folder, glm::ivec2 size) : folder(std::move(folder)), screen(size) {
+  std::filesystem::create_directories(this->folder);
+}
+
+void Photographer::Request(const std::string& name, float delay) {
+  if (requested.insert(name).second) waiting.emplace_back(delay, name);
+}
+
+void Photographer::Watch(float frameTime) {
+  constexpr float kCutsceneInterval = 1.5f;
+  const Bootstrap& bootstrap = *Bootstrap::Instance();
+  const bool inCutscene = bootstrap.GetCurrentGamestateID() == GameStateID::StartCutscene;
+  cutsceneTime = inCutscene ? cutsceneTime + frameTime : 0;
+  if (inCutscene) {
+    Request(fmt::format("cutscene {}-{:.0f}", bootstrap.PlayerData().CurrentLevel, cutsceneTime / kCutsceneInterval), 0.2f);
+  } else {
+    WatchScreens();
+  }
+
+  for (auto& [delay, name] : waiting) {
+    if ((delay -= frameTime) > 0) continue;
+    std::ranges::replace_if(name, [](unsigned char c) { return !std::isalnum(c) && c != '-'; }, '_');
+    screen.Capture(App()).SavePng(folder / fmt::format("{:03}_{}.png", ++taken, name));
+  }
+  std::erase_if(waiting, [](const auto& shot) { return shot.first <= 0; });
+}
+
+void Photographer::WatchScreens() {
+  constexpr float kSettleTime = 0.45f;
+  if (App().LoadProgress() > 0.0f) return Request("loading", 0);
+  // A window is known by the buttons that it shows, so that each shop gets a picture of its own.
+  for (const auto& part : App().scene.root().At("Hud").children()) {
+    std::string name;
+    for (const Ref<Button> button : part->FindAllInChildren<Button>()) {
+      if (App().ui().HitAt(button->object().position()) == &button->object()) name += " " + ParentOf(*button).name;
+    }
+    if (!name.empty() || part->FindInChildren<Graphic>()) Request("screen " + part->name + name, kSettleTime);
+  }
+}
+
+}  // namespace Playtest

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+
+#include "game/prelude.h"
+#include "host/screen.h"
+
+namespace Playtest {
+
+/// Draws a numbered picture of each mission's start, each screen and the cutscenes.
+class Photographer {
+ public:
+  Photographer(std::filesystem::path folder, glm::ivec2 size);
+
+  /// Takes the picture once `delay` seconds have let things settle; only once for each name.
+  void Request(const std::string& name, float delay);
+  /// After each frame.
+  void Watch(float frameTime);
+
+ private:
+  void WatchScreens();
+
+  std::filesystem::path folder;
+  Host::Screen screen;
+  std::set<std::string> requested;
+  std::vector<std::pair<float, std::string>> waiting;
+  int taken = 0;
+  float cutsceneTime = 0;
+};
+
+}  // namespace Playtest
