@@ -4,7 +4,7 @@
 #include "game/presentation/hud_screens.h"
 #include "game/presentation/shop_screen.h"
 #include "game/progression/missions.h"
-#include "game/progression/new_missions_system.h"
+#include "game/progression/mission_chain.h"
 #include "game/world/base_view.h"
 #include "game/world/pools.h"
 
