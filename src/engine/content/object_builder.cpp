@@ -129,6 +129,7 @@ class FileBuilder {
 
   void ApplyMap(const Reader& map, SceneObject& parent) {
     const Reader rows = RowsOf(map);
+    const bool sharesRows = map.Member("rows").IsText();
     const Reader legend = map.Member("legend");
     if (map.MemberCount() != 2) map.Expected("only rows and legend");
     for (size_t z = 0; z < rows.Count(); ++z) {
@@ -137,7 +138,7 @@ class FileBuilder {
         const std::string_view symbol(&row.Text()[x], 1);
         if (const auto entry = legend.Find(symbol)) {
           PlaceCell(*entry, x, z, parent);
-        } else if (symbol != " " && symbol != ".") {
+        } else if (!sharesRows && symbol != " " && symbol != ".") {
           row.Fail(fmt::format("expected '{}' in the legend", symbol));
         }
       }

@@ -46,7 +46,7 @@ TEST_F(GroundTest, HasNoGapsAcrossChunksCliffsOrHollows) {
 
 TEST_F(GroundTest, BlocksExactlyItsSolidCellsAndSharesItsRowsWithAMap) {
   Start(R"({"children": [{"name": "Cave", "tag": "wall", "Ground": {"terrain": "cave"},
-    "map": {"rows": "cave", "legend": {"s": {"name": "Stone"}, ",": null, "#": null, "~": null}}}]})");
+    "map": {"rows": "cave", "legend": {"s": {"name": "Stone"}}}}]})");
 
   std::vector<std::string> covers(5, "0000000000");
   for (const Ref<Collider>& wall : At("Cave").FindAllInChildren<Collider>()) {
