@@ -1,6 +1,7 @@
 #include "game/behaviours.h"
 #include "game/economy/building_reactions.h"
 #include "game/economy/construction.h"
+#include "game/economy/loot.h"
 #include "game/economy/pick_artefact_system.h"
 #include "game/economy/production.h"
 #include "game/economy/upgrades_ui_system.h"
@@ -11,4 +12,5 @@ void RegisterEconomy(Registry& registry) {
                SpellCastBuildingSystem>();
   registry.Add<PutToConverterSystem, PutTakeStorageSystem, ExchangerSystem, ConverterTickSystem>();
   registry.Add<BuyBuildingReactionSystem, FoundCharSystem, PickArtefactSystem>();
+  registry.Add<TryLootSystem, LootSystem>();
 }
