@@ -3,8 +3,8 @@
 #include "game/framework/bootstrap.h"
 #include "game/presentation/hud_screens.h"
 #include "game/presentation/shop_screen.h"
-#include "game/progression/missions.h"
 #include "game/progression/mission_chain.h"
+#include "game/progression/missions.h"
 #include "game/world/base_view.h"
 #include "game/world/pools.h"
 
@@ -21,6 +21,8 @@ class GameView {
   int Held(ResType type) const { return player.PlayerInventory[type]; }
   int ShownLevel(UpType type) const { return player.Ups[type] + 1; }
   bool IsBuilt(Entity building) const { return pool.Level.Get(building).Value > 0; }
+  /// The cracked wall that this solid is, or the unbuilt building that would take it out of the way.
+  Entity BarrierAt(const SceneObject& solid) const;
   bool CanMine(Entity entity) const;
   /// Whether the player would be the one left standing.
   bool CanBeat(Entity enemy) const;

@@ -16,16 +16,22 @@ constexpr int kGridSide = 512;
 // Tolls for one point of the grid; a deposit or a pad spans about three.
 constexpr float kTollPerSwing = 1;
 constexpr float kZoneToll = 3;
-constexpr float kCrackedWallToll = 100;
+constexpr float kBarrierToll = 100;
 
 int CellAt(Vec3 point) {
-  const auto along = [](float value) { return static_cast<int>(std::round(value / kCellSize)) + kGridSide / 2; };
+  const auto along = [](float value) {
+    return static_cast<int>(std::round(value / kCellSize)) + kGridSide / 2;
+  };
   return along(point.z) * kGridSide + along(point.x);
 }
 
-Vec3 PointOf(int cell) { return Vec3(cell % kGridSide - kGridSide / 2, 0, cell / kGridSide - kGridSide / 2) * kCellSize; }
+Vec3 PointOf(int cell) {
+  return Vec3(cell % kGridSide - kGridSide / 2, 0, cell / kGridSide - kGridSide / 2) * kCellSize;
+}
 
-bool IsOnRim(int cell) { return (cell % kGridSide + 1) % kGridSide < 2 || (cell / kGridSide + 1) % kGridSide < 2; }
+bool IsOnRim(int cell) {
+  return (cell % kGridSide + 1) % kGridSide < 2 || (cell / kGridSide + 1) % kGridSide < 2;
+}
 
 }  // namespace
 
@@ -58,13 +64,15 @@ std::optional<Route> Navigator::Search(const Goal& goal) const {
       Route route{.target = node.spot.target};
       for (int at = cell; at != start; at = nodes[at].previous) {
         route.steps.push_back({PointOf(at), nodes[at].spot.obstacle});
-        if (nodes[at].spot.crackedWall != kNoEntity) route.crackedWall = nodes[at].spot.crackedWall;
+        if (nodes[at].spot.barrier != kNoEntity) route.barrier = nodes[at].spot.barrier;
       }
       std::ranges::reverse(route.steps);
       return route;
     }
 
-    const auto isOpen = [&](int other) { return !nodeAt(other).spot.blocked && !nodeAt(other).spot.obstacle; };
+    const auto isOpen = [&](int other) {
+      return !nodeAt(other).spot.blocked && !nodeAt(other).spot.obstacle;
+    };
     for (const int dz : {-kGridSide, 0, kGridSide}) {
       for (const int dx : {-1, 0, 1}) {
         const bool diagonal = dx != 0 && dz != 0;
@@ -83,7 +91,8 @@ std::optional<Route> Navigator::Search(const Goal& goal) const {
 
 Navigator::Spot Navigator::Probe(Vec3 point, const Goal& goal) const {
   Spot spot;
-  for (const Ref<Collider> collider : App().physics().OverlapSphere(point + kUp * 0.5f, kClearance, view.landmarks)) {
+  for (const Ref<Collider> collider :
+       App().physics().OverlapSphere(point + kUp * 0.5f, kClearance, view.landmarks)) {
     SceneObject& object = collider->object();
     if (goal.isWanted && goal.isWanted(object)) {
       spot.target = object;
@@ -101,9 +110,9 @@ Navigator::Spot Navigator::Probe(Vec3 point, const Goal& goal) const {
 
 void Navigator::AddSolid(SceneObject& solid, Spot& spot) const {
   const Entity entity = GameView::EntityAt(solid);
-  if (view.pool.Inter.Get(entity).Value == InteractibleType::CRACKED_WALL) {
-    spot.toll += kCrackedWallToll;
-    spot.crackedWall = entity;
+  if (const Entity barrier = view.BarrierAt(solid); barrier != kNoEntity) {
+    spot.toll += kBarrierToll;
+    spot.barrier = barrier;
   } else if (view.CanMine(entity)) {
     const float damage = static_cast<float>(view.pool.MineDamage.Get(view.game.PlayerEntity).Value);
     spot.toll += kTollPerSwing * std::ceil(view.pool.Hp.Get(entity).CurHp / damage);

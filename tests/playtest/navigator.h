@@ -19,20 +19,24 @@ struct Route {
   std::vector<Step> steps;
   /// What the route leads to, if that is a thing and not a place.
   Ref<SceneObject> target;
-  /// The first cracked wall on the way.
-  Entity crackedWall = kNoEntity;
+  /// The first cracked wall on the way, or building that has to be bought to get by.
+  Entity barrier = kNoEntity;
 };
 
-/// Finds the quickest way from the player to something, digging where that is quicker than going round. It feels
-/// the level out through the physics queries, on a grid of half units.
+/// Finds the quickest way from the player to something, digging where that is quicker than going round. It
+/// feels the level out through the physics queries, on a grid of half units.
 class Navigator {
  public:
   explicit Navigator(const GameView& view) : view(view) {}
 
   /// To the nearest collider for which `isWanted` holds.
-  std::optional<Route> To(const std::function<bool(const SceneObject&)>& isWanted) const { return Search({isWanted, {}}); }
+  std::optional<Route> To(const std::function<bool(const SceneObject&)>& isWanted) const {
+    return Search({isWanted, {}});
+  }
   /// To the nearest open ground for which `isThere` holds.
-  std::optional<Route> ToPlace(const std::function<bool(Vec3)>& isThere) const { return Search({{}, isThere}); }
+  std::optional<Route> ToPlace(const std::function<bool(Vec3)>& isThere) const {
+    return Search({{}, isThere});
+  }
 
  private:
   struct Goal {
@@ -47,7 +51,7 @@ class Navigator {
     /// As so many units of walking.
     float toll = 0;
     Ref<SceneObject> obstacle, target;
-    Entity crackedWall = kNoEntity;
+    Entity barrier = kNoEntity;
   };
 
   std::optional<Route> Search(const Goal& goal) const;

@@ -63,11 +63,13 @@ Planner::Plan Planner::Pursue(const MissionMono& mission) {
   if (const auto* goal = As<MissionFindChar>(mission)) return Uncover(FindBuilding(goal->BuildingType));
   if (const auto* goal = As<MissionDestroyEnemies>(mission)) {
     return Destroy([&](Entity entity) {
-      return pool.Inter.Get(entity).Value == InteractibleType::ENEMY && pool.Lootable.Get(entity).ResType == goal->DropType;
+      return pool.Inter.Get(entity).Value == InteractibleType::ENEMY &&
+             pool.Lootable.Get(entity).ResType == goal->DropType;
     });
   }
   if (const auto* goal = As<MissionDestroySpecificEntities>(mission)) {
-    return Destroy([&](Entity entity) { return std::ranges::count(goal->BaseViews, pool.View.Get(entity).Value) > 0; });
+    return Destroy(
+        [&](Entity entity) { return std::ranges::count(goal->BaseViews, pool.View.Get(entity).Value) > 0; });
   }
 
   const Vec3 end = mission.Waypoints.back()->position();
@@ -105,13 +107,15 @@ Planner::Plan Planner::Gather(ResType type, int count) {
     return Follow(Kind::Visit, navigator.To([](const SceneObject& object) { return object.tag == "door"; }));
   }
   if (view.shop->BuyItems.contains(type)) {
-    return Shop(type == ResType::KEY ? BuildingType::SMITH : BuildingType::ALCHEMIST, view.config.ResBuyCosts.at(type),
-                view.shop->BuyItems.at(type)->Button);
+    return Shop(type == ResType::KEY ? BuildingType::SMITH : BuildingType::ALCHEMIST,
+                view.config.ResBuyCosts.at(type), view.shop->BuyItems.at(type)->Button);
   }
-  const Entity converter = FindBuilding([&](Entity b) { return pool.Converter.Has(b) && pool.Converter.Get(b).Out.Type == type; });
+  const Entity converter =
+      FindBuilding([&](Entity b) { return pool.Converter.Has(b) && pool.Converter.Get(b).Out.Type == type; });
   if (converter != kNoEntity) return Convert(converter, count);
   if (Plan plan = Harvest(type)) return plan;
-  const Entity exchanger = FindBuilding([&](Entity b) { return pool.Exchanger.Has(b) && pool.Exchanger.Get(b).Out.Type == type; });
+  const Entity exchanger =
+      FindBuilding([&](Entity b) { return pool.Exchanger.Has(b) && pool.Exchanger.Get(b).Out.Type == type; });
   return exchanger != kNoEntity && view.IsBuilt(exchanger) ? Exchange(exchanger, count) : std::nullopt;
 }
 
@@ -121,8 +125,10 @@ Planner::Plan Planner::Harvest(ResType type) {
     if (object.tag == "zone") {
       return pool.Storage.Has(entity) && pool.Inventory.Get(entity).Value[type] >= kWorthwhileStock;
     }
-    if (object.tag != "attackable" || !pool.Lootable.Has(entity) || pool.Lootable.Get(entity).ResType != type) return false;
-    return pool.Inter.Get(entity).Value == InteractibleType::ENEMY ? view.CanBeat(entity) : view.CanMine(entity);
+    if (object.tag != "attackable" || !pool.Lootable.Has(entity) || pool.Lootable.Get(entity).ResType != type)
+      return false;
+    return pool.Inter.Get(entity).Value == InteractibleType::ENEMY ? view.CanBeat(entity)
+                                                                   : view.CanMine(entity);
   });
   return Follow(route && route->target->tag == "zone" ? Kind::Visit : Kind::Walk, route);
 }
@@ -149,8 +155,8 @@ Planner::Plan Planner::Build(Entity building) {
   if (purpose.size() > kLongestPurpose) return {};
   if (!pool.BuildingView.Get(building).Value->ZoneView->object().IsShown()) return Uncover(building);
   if (pool.LevelRequired.Get(building).Value > view.ShownLevel(UpType::STAFF)) return Upgrade(UpType::STAFF);
-  // Everything is gathered before the first visit: a converter takes all that the player holds, so what is made
-  // from something comes before that something.
+  // Everything is gathered before the first visit: a converter takes all that the player holds, so what is
+  // made from something comes before that something.
   std::vector<Cost> price = *pool.Building.Get(building).Costs;
   std::ranges::sort(price, std::greater(), &Cost::Type);
   for (const Cost cost : price) {
@@ -191,7 +197,8 @@ Planner::Plan Planner::Shop(BuildingType type, Cost price, Ref<Button> button) {
   if (!view.IsBuilt(shop)) return Build(shop);
   if (view.Held(price.Type) < price.Count) return Gather(price.Type, price.Count);
   Plan visit = VisitZone(shop);
-  if (visit && visit->route.target && GameView::EntityAt(*visit->route.target) == shop) visit->purchase = button;
+  if (visit && visit->route.target && GameView::EntityAt(*visit->route.target) == shop)
+    visit->purchase = button;
   return visit;
 }
 
@@ -204,7 +211,8 @@ Planner::Plan Planner::Fetch(ResType artefact) {
       if (view.Held(carried) > 0) return Deliver(carried);
     }
   }
-  return Go(Kind::Visit, "pickable", [&](Entity item) { return pool.Lootable.Get(item).ResType == artefact; });
+  return Go(Kind::Visit, "pickable",
+            [&](Entity item) { return pool.Lootable.Get(item).ResType == artefact; });
 }
 
 Planner::Plan Planner::Deliver(ResType artefact) {
@@ -220,25 +228,31 @@ Planner::Plan Planner::Destroy(const Test& isVictim) {
     return pool.Hp.Has(entity) && object.Find<BaseView>() && isVictim(entity);
   });
   const Entity victim = route ? GameView::EntityAt(*route->target) : kNoEntity;
-  return pool.Inter.Get(victim).Value == InteractibleType::CRACKED_WALL ? Blast(victim) : Follow(Kind::Walk, route);
+  return pool.Inter.Get(victim).Value == InteractibleType::CRACKED_WALL ? Blast(victim)
+                                                                        : Follow(Kind::Walk, route);
 }
 
 Planner::Plan Planner::Blast(Entity wall) {
   purpose += "blast > ";
   if (purpose.size() > kLongestPurpose) return {};
-  if (pool.LevelRequired.Get(wall).Value > view.ShownLevel(UpType::BOMB_DAMAGE)) return Upgrade(UpType::BOMB_DAMAGE);
+  if (pool.LevelRequired.Get(wall).Value > view.ShownLevel(UpType::BOMB_DAMAGE))
+    return Upgrade(UpType::BOMB_DAMAGE);
   if (view.Held(ResType::BOMB) == 0) return Gather(ResType::BOMB, 1);
-  Plan plan = Follow(Kind::Bomb, navigator.To([&](const SceneObject& object) { return &object == &pool.ObjectOf(wall); }));
+  Plan plan = Follow(
+      Kind::Bomb, navigator.To([&](const SceneObject& object) { return &object == &pool.ObjectOf(wall); }));
   if (plan && plan->kind == Kind::Bomb) plan->route.target = {};
   return plan;
 }
 
 Planner::Plan Planner::GoNear(Vec3 point, float distance) {
-  return Follow(Kind::Walk, navigator.ToPlace([&](Vec3 place) { return glm::distance(place, point) < distance; }));
+  return Follow(Kind::Walk,
+                navigator.ToPlace([&](Vec3 place) { return glm::distance(place, point) < distance; }));
 }
 
 Planner::Plan Planner::Go(Kind kind, std::string_view tag, const Test& test) {
-  return Follow(kind, navigator.To([&](const SceneObject& object) { return object.tag == tag && test(GameView::EntityAt(object)); }));
+  return Follow(kind, navigator.To([&](const SceneObject& object) {
+    return object.tag == tag && test(GameView::EntityAt(object));
+  }));
 }
 
 Planner::Plan Planner::VisitZone(Entity building) {
@@ -247,7 +261,9 @@ Planner::Plan Planner::VisitZone(Entity building) {
 
 Planner::Plan Planner::Follow(Kind kind, std::optional<Route> route) {
   if (!route) return {};
-  if (route->crackedWall != kNoEntity) return Blast(route->crackedWall);
+  if (const Entity barrier = route->barrier; barrier != kNoEntity) {
+    return pool.Building.Has(barrier) ? Build(barrier) : Blast(barrier);
+  }
   return Errand{kind, std::move(*route)};
 }
 

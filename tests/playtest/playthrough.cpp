@@ -61,18 +61,18 @@ Report Playthrough::Run() {
   }
   autoPlayer.reset();
   app.reset();
-  report.stateHash = Hash(fmt::format("{} {}", preferences.GetString(PlayerDataInstaller::saveKey), device.now));
+  report.stateHash =
+      Hash(fmt::format("{} {}", preferences.GetString(PlayerDataInstaller::saveKey), device.now));
   return report;
 }
 
 bool Playthrough::IsOver() const {
   const auto& stop = options.stopAt;
-  return report.finished ||
-         (stop && autoPlayer && Player().CurrentLevel == stop->level && report.missions[stop->level] >= stop->mission);
+  return report.finished || (stop && autoPlayer && Player().CurrentLevel == stop->level &&
+                             report.missions[stop->level] >= stop->mission);
 }
 
 void Playthrough::Step() {
-  // The monkey's thumb is the same as the player's, so the two never hold the joystick at once.
   const std::optional<float> monkeyFrame = monkey.Act();
   const float frameTime = monkeyFrame.value_or(kFrameTime);
   if (autoPlayer && !monkeyFrame) autoPlayer->Act(frameTime);
@@ -102,7 +102,8 @@ void Playthrough::FollowMissions(float frameTime) {
 
   const int mission = Player().CurrentLevelData().CurrentMissionId;
   if (mission > report.missions[level]) {
-    if (options.verbose) fmt::print("{}:{:<3}{:6.1f} s  {}\n", level, report.missions[level], missionSeconds, missionName);
+    if (options.verbose)
+      fmt::print("{}:{:<3}{:6.1f} s  {}\n", level, report.missions[level], missionSeconds, missionName);
     report.missions[level] = mission;
     report.longestMissionSeconds = std::max(report.longestMissionSeconds, std::exchange(missionSeconds, 0));
   }
@@ -115,12 +116,14 @@ void Playthrough::CheckHealth() const {
   if (report.errors > 0) throw std::runtime_error("an error was logged");
   if (missionSeconds > kMissionPatience) throw std::runtime_error("no progress");
   if (!autoPlayer) return;
-  if (autoPlayer->TimeWithoutControls() > kControlsPatience) throw std::runtime_error("the controls never came back");
+  if (autoPlayer->TimeWithoutControls() > kControlsPatience)
+    throw std::runtime_error("the controls never came back");
 
   const auto checkStock = [&](Entity holder) {
     if (!autoPlayer->view.pool.Inventory.Has(holder)) return;
     for (const auto& [type, count] : autoPlayer->view.pool.Inventory.Get(holder).Value) {
-      if (count < 0) throw std::runtime_error(fmt::format("entity {} has {} {}", holder, count, EnumName(type)));
+      if (count < 0)
+        throw std::runtime_error(fmt::format("entity {} has {} {}", holder, count, EnumName(type)));
     }
   };
   checkStock(autoPlayer->view.game.PlayerEntity);
@@ -132,8 +135,8 @@ bool Playthrough::IsRestartDue() {
   const int share = options.restarts * (Sum(report.missions) + 1) / Sum(chainLengths);
   if (report.finished || report.restarts >= std::min(share, options.restarts)) return false;
   const bool changingLevel = app->LoadProgress() || !scene;
-  const bool delicate =
-      changingLevel || !autoPlayer || autoPlayer->TimeWithoutControls() > 0 || autoPlayer->view.IsBusyInZone() || app->time.scale == 0;
+  const bool delicate = changingLevel || !autoPlayer || autoPlayer->TimeWithoutControls() > 0 ||
+                        autoPlayer->view.IsBusyInZone() || app->time.scale == 0;
   return random.Int(0, changingLevel ? 3 : delicate ? 60 : 700) == 0;
 }
 
@@ -153,7 +156,8 @@ std::string Playthrough::Whereabouts() const {
   if (!autoPlayer || !scene) return "";
   const Vec3 here = autoPlayer->view.PlayerPosition();
   return fmt::format(", in mission {}:{} \"{}\" at ({:.1f}, {:.1f}), trying to: {}", Player().CurrentLevel,
-                     Player().CurrentLevelData().CurrentMissionId, missionName, here.x, here.z, autoPlayer->Purpose());
+                     Player().CurrentLevelData().CurrentMissionId, missionName, here.x, here.z,
+                     autoPlayer->Purpose());
 }
 
 }  // namespace Playtest
