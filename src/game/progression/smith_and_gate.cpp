@@ -27,9 +27,10 @@ void BlacksmithCutsceneSystem::StartHandOver() {
 
   const Entity miner = game->PlayerEntity;
   SceneObject& body = game->PlayerView->object();
-  const Vec3 toSmith = smithTr->position() - body.position();
-  body.SetRotation(LookRotation({toSmith.x, 0, toSmith.z}));
-  pool().Dir.Edit(miner).Value = Normalized(toSmith);
+  const Vec3 way = smithTr->position() - body.position();
+  const Vec3 toSmith = Normalized({way.x, 0, way.z});
+  body.SetRotation(LookRotation(toSmith));
+  pool().Dir.Edit(miner).Value = toSmith;
   GetOrCreateRef(pool().InvincibleTag, miner);
   AnimationView& animation = *pool().Anim.Get(miner).Value;
   animation.Play("Idle");
