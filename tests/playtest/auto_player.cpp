@@ -45,7 +45,8 @@ void AutoPlayer::CountDeaths() {
 void AutoPlayer::UseWindow() {
   if (errand.purchase && errand.purchase->interactable && Hands::Tap(*errand.purchase)) return;
   for (const Ref<Button> button : view.shop->object().parent()->FindAllInChildren<Button>()) {
-    if (button->object().name == "Close" && Hands::Tap(*button)) return;
+    const std::string& name = button->object().name;
+    if ((name == "Close" || name == "ExitButton") && Hands::Tap(*button)) return;
   }
 }
 
@@ -72,7 +73,8 @@ std::optional<Vec3> AutoPlayer::Fight() const {
   }
   for (Entity enemy : view.chasers) {
     const Vec3 way = view.pool.ObjectOf(enemy).position() - view.PlayerPosition();
-    if (glm::length(way) < kFightDistance && view.pool.AttackTriggerers.Get(enemy).Melee.contains(me)) return way;
+    if (glm::length(way) < kFightDistance && view.pool.AttackTriggerers.Get(enemy).Melee.contains(me))
+      return way;
   }
   return {};
 }

@@ -1,5 +1,7 @@
 #include "playtest/game_view.h"
 
+#include "engine/physics/collider.h"
+
 namespace Playtest {
 
 GameView::GameView()

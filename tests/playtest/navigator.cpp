@@ -113,6 +113,7 @@ void Navigator::AddSolid(SceneObject& solid, Spot& spot) const {
   if (const Entity barrier = view.BarrierAt(solid); barrier != kNoEntity) {
     spot.toll += kBarrierToll;
     spot.barrier = barrier;
+    spot.obstacle = solid;
   } else if (view.CanMine(entity)) {
     const float damage = static_cast<float>(view.pool.MineDamage.Get(view.game.PlayerEntity).Value);
     spot.toll += kTollPerSwing * std::ceil(view.pool.Hp.Get(entity).CurHp / damage);

@@ -40,6 +40,7 @@ const T* As(const MissionMono& mission) {
 
 Errand Planner::Next(bool outmatched) {
   purpose.clear();
+  pillarAtHand = kNoEntity;
   const MissionMono* mission = view.missions->CurrentMission();
   Plan plan = outmatched ? Toughen() : std::nullopt;
   if (!plan) plan = mission ? Pursue(*mission) : Leave();
@@ -153,6 +154,7 @@ Planner::Plan Planner::Build(Entity building) {
   if (building == kNoEntity) return {};
   purpose += fmt::format("build {} > ", pool.ObjectOf(building).name);
   if (purpose.size() > kLongestPurpose) return {};
+  if (pool.Pillar.Has(building)) pillarAtHand = building;
   if (!pool.BuildingView.Get(building).Value->ZoneView->object().IsShown()) return Uncover(building);
   if (pool.LevelRequired.Get(building).Value > view.ShownLevel(UpType::STAFF)) return Upgrade(UpType::STAFF);
   // Everything is gathered before the first visit: a converter takes all that the player holds, so what is
@@ -261,7 +263,8 @@ Planner::Plan Planner::VisitZone(Entity building) {
 
 Planner::Plan Planner::Follow(Kind kind, std::optional<Route> route) {
   if (!route) return {};
-  if (const Entity barrier = route->barrier; barrier != kNoEntity) {
+  // A rockfall can be dug through, between two falls, to get at what its own pillar needs.
+  if (const Entity barrier = route->barrier; barrier != kNoEntity && barrier != pillarAtHand) {
     return pool.Building.Has(barrier) ? Build(barrier) : Blast(barrier);
   }
   return Errand{kind, std::move(*route)};

@@ -26,8 +26,9 @@ struct Errand {
   std::string purpose;
 };
 
-/// Works back from the current mission to the first thing that can be done now: a building needs ingots, which need
-/// ore, which lies that way. It remembers nothing, so it picks up wherever a restart or the monkey left the game.
+/// Works back from the current mission to the first thing that can be done now: a building needs ingots,
+/// which need ore, which lies that way. It remembers nothing, so it picks up wherever a restart or the monkey
+/// left the game.
 class Planner {
  public:
   explicit Planner(const GameView& view) : view(view), pool(view.pool), navigator(view) {}
@@ -71,6 +72,7 @@ class Planner {
   Navigator navigator;
   /// The chain of needs that is being worked through.
   std::string purpose;
+  Entity pillarAtHand = kNoEntity;
 };
 
 }  // namespace Playtest
