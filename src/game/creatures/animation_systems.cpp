@@ -34,10 +34,12 @@ void AnimationSystem::OnUpdate() {
 void AnimationSystem::AnimateAttack(Entity attacker) {
   const AttackTriggerers& inReach = pool().AttackTriggerers.Get(attacker);
   const bool isRange = inReach.Melee.empty() && !inReach.Range.empty();
-  const bool isAttack = isRange || !inReach.Melee.empty();
+  AnimationView& view = ViewOf(attacker);
+  // A swing would cover the pose of a player who is being given an item, or is showing it.
+  const bool isInShow = view.BlockAnim && pool().InvincibleTag.Has(attacker);
+  const bool isAttack = !isInShow && (isRange || !inReach.Melee.empty());
   const float speed = isAttack ? static_cast<float>(pool().AttackSpeed.Get(attacker).Value) / 100 : 1;
 
-  AnimationView& view = ViewOf(attacker);
   view.ToggleAttack(isAttack, speed, isRange);
   if (attacker == game->PlayerEntity && !view.BlockAnim) game->PlayerView->ToggleStaff(isRange);
 }

@@ -129,7 +129,7 @@ class SmithAndGateTest : public GameTest {
        "BuildingView": {"BuildingType": "SMITH", "Costs": [{"Count": 5}]}},
       {"template": "models/characters/smith", "name": "Blacksmith", "position": [4, 1, 0],
        "ItemAnimShowerView": {"animator": "Blacksmith", "items": ["Gift"]}, "children": [{"name": "Gift", "active": false}]},
-      {"template": "templates/deposit", "name": "Rock", "position": [0, 0, -9]},
+      {"template": "templates/deposit", "name": "Rock", "position": [6, 0, -5], "LevelRequiredView": {"LevelRequired": 2}},
       {"template": "models/buildings/gate", "position": [0, 0, 20]},
       {"name": "Bar"}, {"name": "Exit", "active": false},
       {"template": "ui/world/counter", "name": "Key"}, {"template": "ui/world/counter", "name": "KeyPrice"},
@@ -185,6 +185,14 @@ TEST_F(SmithAndGateTest, TheSmithHandsOverThePickaxeOnceToAPlayerWhoIsNear) {
   RefuseSwing();
   EXPECT_FALSE(IsHeld());
   EXPECT_EQ(player().Ups[UpType::MINE], 1);
+}
+
+TEST_F(SmithAndGateTest, ARealRefusalStartsTheHandOverAndThePlayerStopsSwinging) {
+  StartMine();
+  PlacePlayer({6.2f, 0, -5.9f});
+  ASSERT_TRUE(RunUntil([&] { return IsHeld(); }, 2));
+  Run(1);
+  EXPECT_EQ(At<Animator>("Player/Model").LayerWeight(1), 0);
 }
 
 TEST_F(SmithAndGateTest, AnInterruptedHandOverPlaysAgainAndNeverLowersThePickaxe) {
