@@ -42,7 +42,8 @@ void TriggerSystem::SubscribeInteractable(Entity ent) {
     view->DamagerAnimationView->HitEvent.Add(this, &TriggerSystem::TriggerHit);
   }
   if (const auto* view = body.Find<FollowTriggerView>()) {
-    listen(*view->FollowTriggerListener, &TriggerSystem::FollowTriggerEnter, &TriggerSystem::FollowTriggerExit);
+    listen(*view->FollowTriggerListener, &TriggerSystem::FollowTriggerEnter,
+           &TriggerSystem::FollowTriggerExit);
   }
   if (const auto* view = body.Find<ZoneTriggererView>()) {
     listen(*view->Value, &TriggerSystem::TriggerEnterZone, &TriggerSystem::TriggerExitZone);
@@ -101,6 +102,8 @@ void TriggerSystem::HandleAttack(SceneObject& sender, SceneObject& other, bool i
 }
 
 void TriggerSystem::TriggerHit(Entity senderE) {
+  // The object of a fighter who died in this update is animated once more before it goes.
+  if (!pool().AttackTriggerers.Has(senderE)) return;
   std::set<Entity>& targets = pool().AttackTriggerers.Edit(senderE).Melee;
   targets.erase(senderE);
   for (const Entity target : targets) {
