@@ -81,8 +81,8 @@ Routine CollapseAnimationSystem::Collapse(Entity ent) {
   Instantiate(config->CollapseVFX).SetPosition({place.x, kCeilingHeight, place.z});
 
   co_await Seconds(time - kFallTime);
-  // A pillar that was built meanwhile has taken the stone away.
-  if (!deposit) co_return;
+  // A pillar may have been built meanwhile, and holds the ceiling up.
+  if (!pool().Respawnable.Has(ent)) co_return;
   SceneObject& model = Instantiate(config->StoneTemplates.at(level - 1), &*deposit);
   model.SetLocalPosition(kUp * kCeilingHeight);
   model.SetLocalRotation(kNoRotation);
