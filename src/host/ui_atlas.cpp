@@ -8,8 +8,9 @@ namespace {
 using namespace Engine;
 
 constexpr int kShelfStep = 8;  // pixels; tiles of nearly one height share a shelf
-/// Of the atlas's side. What is larger than this is soft anyway: rays, a banner, a wheel.
-constexpr float kLargestSprite = 0.3f;
+/// Of the atlas's side, so that four fit on a shelf. What is larger than this is soft anyway: rays, a banner,
+/// a wheel.
+constexpr float kLargestSprite = 0.245f;
 
 }  // namespace
 
@@ -48,13 +49,16 @@ float UiAtlas::AspectOf(const Sprite& sprite) {
   return aspects[&sprite] = size.x / size.y;
 }
 
-Typeface& UiAtlas::TypefaceOf(const Font& font) { return typefaces.try_emplace(&font, font.file).first->second; }
+Typeface& UiAtlas::TypefaceOf(const Font& font) {
+  return typefaces.try_emplace(&font, font.file).first->second;
+}
 
 UiAtlas::Tile UiAtlas::Place(const Bitmap& bitmap) {
   const Bitmap padded = bitmap.Padded(1);  // so that filtering never reaches a neighbour
   const int height = (padded.size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
   auto shelf = std::ranges::find_if(shelves, [&](const Shelf& other) {
-    return other.height >= height && other.height <= height * 3 / 2 && other.used + padded.size.x <= textureSide;
+    return other.height >= height && other.height <= height * 3 / 2 &&
+           other.used + padded.size.x <= textureSide;
   });
   if (shelf == shelves.end()) {
     const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
@@ -67,8 +71,8 @@ UiAtlas::Tile UiAtlas::Place(const Bitmap& bitmap) {
   const glm::ivec2 corner(shelf->used, shelf->y);
   shelf->used += padded.size.x;
   Bind();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, padded.size.x, padded.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                  padded.pixels.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, padded.size.x, padded.size.y, GL_RGBA,
+                  GL_UNSIGNED_BYTE, padded.pixels.data());
 
   const Vec2 size = bitmap.size, origin = bitmap.origin, topLeft = corner + 1;
   const float texel = 1.0f / textureSide;

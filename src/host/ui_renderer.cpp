@@ -32,6 +32,8 @@ void main() { pixel = texture(atlas, uv) * color; })";
 
 /// Texels a pixel, which keeps a picture crisp wherever it falls between pixels.
 constexpr float kOversampling = 1.5f;
+/// A picture that is too much for the empty atlas makes do with fewer, in steps.
+constexpr float kOversamplingStep = 0.25f;
 constexpr float kDenseScreen = 0.6f;  // pixels a design pixel, from which the atlas is the larger one
 constexpr int kAtlasSide = 2048;
 constexpr float kSliceShare = 3.0f / 8;
@@ -60,15 +62,18 @@ void UiRenderer::Begin(const UiPicture& picture, glm::ivec2 windowSize) {
   drawn = {};
   const float density = Canvas::ScaleFor(windowSize);
   if (std::exchange(screenDensity, density) != density || atlas.side() == 0) {
+    oversampling = kOversampling;
     atlas.Reset(density < kDenseScreen ? kAtlasSide : 2 * kAtlasSide);
   }
 }
 
 void UiRenderer::Draw(std::span<const UiDraw> draws, const Mat4& toClip) {
   Gather(draws);
-  if (atlas.HasOverflowed()) {
+  while (atlas.HasOverflowed()) {
     atlas.Reset(atlas.side());
     Gather(draws);
+    if (!atlas.HasOverflowed() || oversampling <= kOversamplingStep) break;
+    oversampling -= kOversamplingStep;
   }
   if (vertices.empty()) return;
 
@@ -200,7 +205,7 @@ float UiRenderer::Resolution(const UiDraw& draw, float scale) const {
   // In half octaves about the screen's own density, so that what grows or comes nearer is rasterised a few
   // times and not at every frame.
   const float steps = std::round(2 * std::log2(draw.density * scale / screenDensity));
-  return screenDensity * std::exp2(steps / 2) * kOversampling;
+  return screenDensity * std::exp2(steps / 2) * oversampling;
 }
 
 }  // namespace Host

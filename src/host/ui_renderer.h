@@ -50,6 +50,7 @@ class UiRenderer {
 
   const Engine::Font* usualFont = nullptr;
   float screenDensity = 1;
+  float oversampling = 1;
   DrawCounts drawn;
   struct {
     Engine::Mat4 transform{1};

@@ -1,6 +1,7 @@
 #include "host/screen.h"
 
 #include "engine/graphics/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
 #include "support/engine_test.h"
 
@@ -97,6 +98,19 @@ TEST_F(ScreenTest, SpritesAreStillDrawnOnceTheAtlasHasFilledUp) {
     shot = screen.Capture(*app);
     ASSERT_THAT(ColorAt(0, 0), IsNear(Vec3(255, 0, 0), 3)) << size;
   }
+}
+
+TEST_F(ScreenTest, APictureThatIsTooMuchForTheAtlasIsStillDrawnWhole) {
+  constexpr int kDiscs = 30;
+  std::string discs;
+  for (int i = 1; i <= kDiscs; ++i) {
+    const float size = (260.0f + i) / Canvas::ScaleFor(device.screenSize);
+    discs += fmt::format(
+        R"({0}{{"Rect": {{"size": [{1}, {1}]}}, "Image": {{"sprite": "ui/sprites/circle", "color": "{2}"}}}})",
+        i > 1 ? "," : "", size, i < kDiscs ? "#0000ff" : "#ff0000");
+  }
+  Show(R"({"Canvas": {}, "children": [)" + discs + "]}");
+  EXPECT_THAT(ColorAt(0, 0), IsNear(Vec3(255, 0, 0), 3));
 }
 
 }  // namespace
