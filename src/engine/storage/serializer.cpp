@@ -28,13 +28,22 @@ class BoundedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
   int depth = 0;
 };
 
-/// The library reads a text or byte string that comes in pieces by recursion, which the builder never hears
-/// of: each of a run of these bytes opens one more level. What Serialize() writes has no such run.
-bool HasEndlessString(std::string_view bytes) {
-  int run = 0;
-  for (const char byte : bytes) {
-    run = byte == 0x5f || byte == 0x7f ? run + 1 : 0;
-    if (run > kMaxDepth) return true;
+/// Whether any CBOR item leaves its length open, which none that Serialize() writes does. The library reads
+/// such a string by recursion, which the builder never hears of.
+bool HasEndlessItem(std::string_view bytes) {
+  constexpr int kByteString = 2, kText = 3, kFirstLongForm = 24, kOpenLength = 31;
+  for (size_t at = 0; at < bytes.size();) {
+    const auto head = static_cast<uint8_t>(bytes[at++]);
+    const int kind = head >> 5, form = head & 0x1f;
+    if (form == kOpenLength) return true;
+    uint64_t length = form;
+    if (form >= kFirstLongForm) {
+      length = 0;
+      for (int left = 1 << (form - kFirstLongForm); left > 0 && at < bytes.size(); --left) {
+        length = length << 8 | static_cast<uint8_t>(bytes[at++]);
+      }
+    }
+    if (kind == kByteString || kind == kText) at += std::min<uint64_t>(length, bytes.size() - at);
   }
   return false;
 }
@@ -58,7 +67,7 @@ Document Detail::Parse(TextForm form, const std::string& text) {
   try {
     BoundedBuilder builder(*root, input->size());
     const auto format = binary ? Json::input_format_t::cbor : Json::input_format_t::json;
-    if ((binary && HasEndlessString(*input)) || !Json::sax_parse(*input, &builder, format)) {
+    if ((binary && HasEndlessItem(*input)) || !Json::sax_parse(*input, &builder, format)) {
       throw DataError("too deep or too large");
     }
   } catch (const Json::exception& error) {

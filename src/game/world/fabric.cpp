@@ -104,7 +104,10 @@ void Fabric::AddLife(Entity entity, const SceneObject& object) {
   }
   if (const auto* view = object.Find<RespawnClearPlaceConditionView>()) {
     std::vector<Vec3>& places = pool.RespCond.Add(entity).Places;
-    for (const Ref<SceneObject> place : view->PlacesToClear) places.push_back(place->position());
+    for (const Ref<SceneObject> place : view->PlacesToClear) {
+      // One that is gone was destroyed for good, so its place is clear.
+      if (place) places.push_back(place->position());
+    }
     pool.View.Get(entity).Value->ToggleRespawnable(!object.Get<RespawnableView>().CanRespawn);
   }
   if (const auto* view = object.Find<HpRegenView>()) {

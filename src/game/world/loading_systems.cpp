@@ -5,8 +5,6 @@
 #include "game/world/position_service.h"
 
 void PreCutsceneLoadingSystem::OnInit() {
-  // Already, or a quit during the cutscene would save the game as being in the first level.
-  game->LevelToInit = player->CurrentLevel;
   player->LevelPlayerDatas.resize(std::max<size_t>(player->LevelPlayerDatas.size(), PlayerData::kLevelCount));
   for (int i = 0; i < std::ssize(levels); ++i) {
     if (i == player->CurrentLevel) game->SceneLevelView = levels[i];
