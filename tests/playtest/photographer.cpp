@@ -5,7 +5,8 @@
 
 namespace Playtest {
 
-Photographer::Photographer(std::filesystem::path folder, glm::ivec2 size) : folder(std::move(folder)), screen(size) {
+Photographer::Photographer(std::filesystem::path folder, glm::ivec2 size)
+    : folder(std::move(folder)), screen(size) {
   std::filesystem::create_directories(this->folder);
 }
 
@@ -19,14 +20,17 @@ void Photographer::Watch(float frameTime) {
   const bool inCutscene = bootstrap.GetCurrentGamestateID() == GameStateID::StartCutscene;
   cutsceneTime = inCutscene ? cutsceneTime + frameTime : 0;
   if (inCutscene) {
-    Request(fmt::format("cutscene {}-{:.0f}", bootstrap.PlayerData().CurrentLevel, cutsceneTime / kCutsceneInterval), 0.2f);
+    Request(fmt::format("cutscene {}-{:.0f}", bootstrap.PlayerData().CurrentLevel,
+                        cutsceneTime / kCutsceneInterval),
+            0.2f);
   } else {
     WatchScreens();
   }
 
   for (auto& [delay, name] : waiting) {
     if ((delay -= frameTime) > 0) continue;
-    std::ranges::replace_if(name, [](unsigned char c) { return !std::isalnum(c) && c != '-'; }, '_');
+    std::ranges::replace_if(
+        name, [](unsigned char c) { return !std::isalnum(c) && c != '-'; }, '_');
     screen.Capture(App()).SavePng(folder / fmt::format("{:03}_{}.png", ++taken, name));
   }
   std::erase_if(waiting, [](const auto& shot) { return shot.first <= 0; });
@@ -35,13 +39,16 @@ void Photographer::Watch(float frameTime) {
 void Photographer::WatchScreens() {
   constexpr float kSettleTime = 0.45f;
   if (App().LoadProgress() > 0.0f) return Request("loading", 0);
-  // A window is known by the buttons that it shows, so that each shop gets a picture of its own.
-  for (const auto& part : App().scene.root().At("Hud").children()) {
-    std::string name;
-    for (const Ref<Button> button : part->FindAllInChildren<Button>()) {
-      if (App().ui().HitAt(button->object().position()) == &button->object()) name += " " + ParentOf(*button).name;
-    }
-    if (!name.empty() || part->FindInChildren<Graphic>()) Request("screen " + part->name + name, kSettleTime);
+  SceneObject& hud = App().scene.root().At("Hud");
+  if (hud.At("Congratulations").Child(0).IsShown()) Request("congratulations", 2 * kSettleTime);
+
+  // A window is known by the buttons that it brings, so that each shop gets a picture of its own.
+  bool isNew = false;
+  for (const Ref<Button> button : hud.FindAllInChildren<Button>()) {
+    const SceneObject& object = button->object();
+    if (App().ui().HitAt(object.position()) != &object || !seenButtons.insert(object.Path()).second) continue;
+    if (!std::exchange(isNew, true))
+      Request(fmt::format("screen {} {}", ParentOf(object).name, object.name), kSettleTime);
   }
 }
 

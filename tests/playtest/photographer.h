@@ -23,7 +23,7 @@ class Photographer {
 
   std::filesystem::path folder;
   Host::Screen screen;
-  std::set<std::string> requested;
+  std::set<std::string> requested, seenButtons;
   std::vector<std::pair<float, std::string>> waiting;
   int taken = 0;
   float cutsceneTime = 0;

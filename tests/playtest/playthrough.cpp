@@ -56,6 +56,7 @@ Report Playthrough::Run() {
       chainLengths.at(i) = static_cast<int>(levels[i]->object().FindAllInChildren<MissionMono>().size());
     }
     while (!IsOver()) Step();
+    if (photographer && report.finished) TourServices();
   } catch (const std::exception& error) {
     report.failure = fmt::format("{}{}", error.what(), Whereabouts());
   }
@@ -86,6 +87,30 @@ void Playthrough::Step() {
   FollowMissions(app->time.unscaledDelta);
   CheckHealth();
   if (photographer) photographer->Watch(frameTime);
+}
+
+void Playthrough::TourServices() {
+  const auto wait = [this](float seconds) {
+    for (; seconds > 0; seconds -= kFrameTime) {
+      app->Frame(kFrameTime);
+      photographer->Watch(kFrameTime);
+    }
+  };
+  const auto tap = [&](std::string_view name) {
+    constexpr int kLongestWait = 300;
+    const Button& button = app->scene.root().At("Hud").At(name).Get<Button>();
+    for (int waited = 0; wait(1), !Hands::Tap(button); ++waited) {
+      if (waited == kLongestWait) throw std::runtime_error(fmt::format("{} never came within reach", name));
+    }
+  };
+
+  for (const char* button : {"SettingsButton", "SettingsButton", "WheelButton", "FreeSpinButton"})
+    tap(button);
+  photographer->Request("wheel spinning", 3);
+  tap("BoostOffer");
+  photographer->Request("ad", 1);
+  photographer->Request("boost", 5);
+  wait(6);
 }
 
 void Playthrough::FollowScene() {

@@ -56,6 +56,8 @@ class Playthrough {
   void CheckHealth() const;
   bool IsRestartDue();
   void Restart();
+  /// Opens the windows that the game can be finished without, for the photographer.
+  void TourServices();
   bool IsOver() const;
   std::string Whereabouts() const;
 
