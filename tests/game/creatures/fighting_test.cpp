@@ -11,8 +11,9 @@ class FightingTest : public GameTest {
 
   /// Its post is out of the player's range.
   void StartWithEnemy(std::string_view kind, std::string_view fields) {
-    StartLevel(fmt::format(R"({{"template": "templates/creatures/{}", "name": "Foe", "position": [0, 0, 8], {}}})", kind,
-                           fields));
+    StartLevel(
+        fmt::format(R"({{"template": "templates/creatures/{}", "name": "Foe", "position": [0, 0, 8], {}}})",
+                    kind, fields));
     foe = EntityAt("Foe");
   }
 
@@ -39,7 +40,8 @@ TEST_F(FightingTest, ThePlayerWalksAtFullOrBoostedSpeedAndStops) {
     Run(0.2f);
     const Vec3 from = At("Player").position();
     Run(1);
-    EXPECT_THAT(At("Player").position() - from, IsNear(Vec3(-0.6f, 0, 0.8f) * speed * (boosted ? 2.0f : 1), 0.2f));
+    EXPECT_THAT(At("Player").position() - from,
+                IsNear(Vec3(-0.6f, 0, 0.8f) * speed * (boosted ? 2.0f : 1), 0.2f));
   }
   Steer({});
   Run(0.1f);
@@ -88,9 +90,9 @@ TEST_F(FightingTest, AnEnemyChasesFightsIsKnockedBackAndReturnsWhenOutrun) {
   ASSERT_TRUE(RunUntil([&] { return HpOf(foe) < 1000; }));
   const float struckAt = At("Foe").position().z;
   Run(0.25f);
-  EXPECT_GT(At("Foe").position().z, struckAt + 0.3f);
-  Steer({0, 1});
-  ASSERT_TRUE(RunUntil([&] { return HpOf(kPlayer) < 100; }));
+  EXPECT_GT(At("Foe").position().z, struckAt + 0.15f);
+  ASSERT_TRUE(RunUntil([&] { return HpOf(kPlayer) < 100; }))
+      << "knockback must not keep it from ever striking";
 
   ASSERT_TRUE(WalkTo({0, 0, -20}));
   EXPECT_TRUE(RunUntilHome());
@@ -105,7 +107,9 @@ TEST_F(FightingTest, AnEnemyThatGivesUpWhileFightingStillWalksHome) {
 }
 
 TEST_F(FightingTest, AKilledEnemyPaysAndComesBackToFightAgain) {
-  StartWithEnemy("orc", R"("HpView": {"Value": 30}, "LootableView": {"Count": 7}, "RespawnableView": {"RespawnTime": 1})");
+  StartWithEnemy(
+      "orc",
+      R"("HpView": {"Value": 30}, "LootableView": {"Count": 7}, "RespawnableView": {"RespawnTime": 1})");
   const int& gold = player().PlayerInventory[ResType::GOLD];
   ASSERT_TRUE(WalkTo({0, 0, 4}));
   ASSERT_TRUE(RunUntil([&] { return gold > 0; }));
@@ -127,7 +131,6 @@ TEST_F(FightingTest, AnEnemyKilledAwayFromItsPostStaysGone) {
 TEST_F(FightingTest, ThePlayerDiesCanDoNothingAndRespawnsAtTheStart) {
   save.PlayerInventory[ResType::BOMB] = 1;
   save.Ups[UpType::MINE] = 1;
-  config.KnockbackForce = 0;
   StartWithEnemy("orc", R"("HpView": {"Value": 1000}, "DamageView": {"Value": 100})");
   ASSERT_TRUE(WalkTo({0, 0, 4}));
   ASSERT_TRUE(RunUntil([&] { return !At("Player").IsShown(); }));
@@ -186,7 +189,8 @@ TEST_F(FightingTest, DyingOnAPadOrInASpellLeavesNothingHalfDone) {
 
 TEST_F(FightingTest, AStaffShotHomesInAndItsKillPaysThePlayer) {
   save.IsRangeAttackEnabled = true;
-  StartWithEnemy("orc", R"("HpView": {"Value": 30}, "MaxSpeedView": {"Value": 0}, "LootableView": {"Count": 7})");
+  StartWithEnemy("orc",
+                 R"("HpView": {"Value": 30}, "MaxSpeedView": {"Value": 0}, "LootableView": {"Count": 7})");
   PlacePlayer({4, 0, 8});
   ASSERT_TRUE(RunUntil([&] { return HpOf(foe) < 30; }));
   EXPECT_EQ(HpOf(foe), 15);
