@@ -58,6 +58,16 @@ TEST_F(SampleTest, AnItemsDemoThatNeverRanLeavesTheStoredInventoryAlone) {
   EXPECT_THAT(StoneWoodAndPickaxes(), ElementsAre(1, 0, 0));
 }
 
+TEST_F(SampleTest, TheLoadingSystemReadsItsWholeFolderAsItems) {
+  const auto startWith = [&](const std::string& folder) {
+    Start(R"({"template": "fixtures/stage", "overrides": {"Game": {"ItemLoadingSystem": {"loadingPath": ")" +
+          folder + R"("}}}})");
+  };
+  startWith("ItemsDemo");
+  EXPECT_THROW(startWith("samples"), std::runtime_error);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("unknown field; expected one of: icon")));
+}
+
 TEST_F(SampleTest, AnItemKeepsToItsCapAndRefusesWhatItCannotDo) {
   Item wood(Kind("Wood"), 9);
   std::vector<float> reported;
