@@ -10,8 +10,8 @@ Photographer::Photographer(std::filesystem::path folder, glm::ivec2 size)
   std::filesystem::create_directories(this->folder);
 }
 
-void Photographer::Request(const std::string& name, float delay) {
-  if (requested.insert(name).second) waiting.emplace_back(delay, name);
+void Photographer::Request(const std::string& name, float delay, Clock clock) {
+  if (requested.insert(name).second) waiting.push_back({name, delay, clock});
 }
 
 void Photographer::Watch(float frameTime) {
@@ -27,13 +27,14 @@ void Photographer::Watch(float frameTime) {
     WatchScreens();
   }
 
-  for (auto& [delay, name] : waiting) {
-    if ((delay -= frameTime) > 0) continue;
+  for (auto& [name, delay, clock] : waiting) {
+    delay -= clock == Clock::Game ? App().time.delta : frameTime;
+    if (delay > 0) continue;
     std::ranges::replace_if(
         name, [](unsigned char c) { return !std::isalnum(c) && c != '-'; }, '_');
     screen.Capture(App()).SavePng(folder / fmt::format("{:03}_{}.png", ++taken, name));
   }
-  std::erase_if(waiting, [](const auto& shot) { return shot.first <= 0; });
+  std::erase_if(waiting, [](const Shot& shot) { return shot.delay <= 0; });
 }
 
 void Photographer::WatchScreens() {

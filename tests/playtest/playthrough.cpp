@@ -134,7 +134,10 @@ void Playthrough::FollowMissions(float frameTime) {
   }
   const MissionMono* current = autoPlayer->view.missions->CurrentMission();
   missionName = current ? current->object().name : "the way out";
-  if (photographer) photographer->Request(fmt::format("mission {}-{} {}", level, mission, missionName), 1);
+  if (photographer) {
+    photographer->Request(fmt::format("mission {}-{} {}", level, mission, missionName), 1.2f,
+                          Photographer::Clock::Game);
+  }
 }
 
 void Playthrough::CheckHealth() const {
