@@ -109,6 +109,7 @@ void Application::AdvanceLoad() {
   std::unique_ptr<SceneObject> objects = std::move(load->objects);
   load.reset();
   scene.Unload(/*evenKeptObjects=*/false);
+  graphics().DropParticles();
   time.scale = 1;
   scene.root().Adopt(std::move(objects));
   // Before any input: a tap must not reach a screen that the new scene has yet to close.

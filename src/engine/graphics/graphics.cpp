@@ -34,6 +34,8 @@ void Graphics::Update() {
   if (camera && driver) camera->Obey(*driver, time.unscaledDelta);
 
   busyEmitters.ForEach([&](ParticleEmitter& emitter) { return emitter.Advance(time.delta); });
+  for (ParticleCloud& cloud : strayClouds) cloud.Advance(time.delta);
+  std::erase_if(strayClouds, [](const ParticleCloud& cloud) { return cloud.particles.empty(); });
 }
 
 const Picture& Graphics::TakePicture() {
@@ -48,7 +50,8 @@ const Picture& Graphics::TakePicture() {
     if (!renderer.mesh) return;
     picture.draws.push_back({renderer.mesh, renderer.object().matrix(), renderer.tint, renderer.castsShadow});
   });
-  busyEmitters.ForEach([&](const ParticleEmitter& emitter) { emitter.AddDraws(picture.draws); });
+  busyEmitters.ForEach([&](const ParticleEmitter& emitter) { emitter.cloud.AddDraws(picture.draws); });
+  for (const ParticleCloud& cloud : strayClouds) cloud.AddDraws(picture.draws);
   return picture;
 }
 

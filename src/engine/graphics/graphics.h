@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/random.h"
+#include "engine/graphics/particle_cloud.h"
 #include "engine/graphics/picture.h"
 #include "engine/scene/roster.h"
 
@@ -28,6 +29,8 @@ class Graphics {
   /// The camera that was shown last, or null.
   Camera* MainCamera();
 
+  /// When a scene has been unloaded.
+  void DropParticles() { strayClouds.clear(); }
   /// After the late updates.
   void Update();
   /// The world as it stands, which is empty without a camera. Holds until the next call.
@@ -45,6 +48,8 @@ class Graphics {
   Roster<Lighting> lightings;
   Roster<MeshRenderer> renderers;
   Roster<ParticleEmitter> busyEmitters;
+  /// Of emitters that have stopped running.
+  std::vector<ParticleCloud> strayClouds;
   RandomStream particleRandom{0};  // apart from the game's, so that an effect never changes play
   Picture picture;
 };

@@ -22,7 +22,9 @@ Vec3 RandomDirection(RandomStream& random, float degrees) {
 void ParticleEmitter::Play() {
   if (whenDone == WhenDone::Hide) object().SetActive(true);
   for (const auto& emitter : object().FindAllInChildren<ParticleEmitter>()) {
-    if (emitter->IsRunning()) emitter->Restart();
+    if (!emitter->IsRunning()) continue;
+    emitter->Restart();
+    emitter->Emit(0);
   }
 }
 
@@ -34,7 +36,7 @@ void ParticleEmitter::Stop() {
 }
 
 void ParticleEmitter::Describe(Members& members) {
-  members("shapes", mesh);
+  members("shapes", cloud.mesh);
   members("burst", burst);
   members("rate", rate);
   members("duration", duration);
@@ -44,23 +46,28 @@ void ParticleEmitter::Describe(Members& members) {
   members("size", size);
   members("spread", spread);
   members("area", area);
-  members("gravity", gravity);
-  members("drag", drag);
-  members("spin", spin);
-  members("grow", grow);
+  members("gravity", cloud.gravity);
+  members("drag", cloud.drag);
+  members("spin", cloud.spin);
+  members("grow", cloud.grow);
   members("colors", colors);
   members("whenDone", whenDone);
 }
 
 void ParticleEmitter::OnLoad() {
-  if (grow.empty()) throw DataError("expected at least one size in grow");
+  if (cloud.grow.empty()) throw DataError("expected at least one size in grow");
   if (std::min(life.x, life.y) <= 0) throw DataError("expected a life above 0");
 }
 
 void ParticleEmitter::OnEnable() {
-  particles.clear();
   busy = false;
   Restart();
+}
+
+void ParticleEmitter::OnDisable() {
+  if (cloud.particles.empty()) return;
+  App().graphics().strayClouds.push_back(cloud);
+  cloud.particles.clear();
 }
 
 void ParticleEmitter::Restart() {
@@ -71,13 +78,7 @@ void ParticleEmitter::Restart() {
 }
 
 bool ParticleEmitter::Advance(float seconds) {
-  const float slowing = std::exp(-drag * seconds);
-  for (Particle& particle : particles) {
-    particle.age += seconds;
-    particle.velocity = (particle.velocity - kUp * gravity * seconds) * slowing;
-    particle.position += particle.velocity * seconds;
-  }
-  std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.life; });
+  cloud.Advance(seconds);
   if (emitting) Emit(seconds);
 
   if (!IsSpent() || !Conclude()) return true;
@@ -104,8 +105,8 @@ void ParticleEmitter::Spawn() {
   const Vec3 direction = object().rotation() * RandomDirection(random, spread);
   const float scale = std::abs(object().scale().y);
   // One that does not spin keeps the object's own bearing, as a ring on the ground must.
-  const Quat tumble = spin == 0 ? kNoRotation : Euler({within({0, 360}), within({0, 360}), 0});
-  particles.push_back(
+  const Quat tumble = cloud.spin == 0 ? kNoRotation : Euler({within({0, 360}), within({0, 360}), 0});
+  cloud.particles.push_back(
       {.position = object().matrix() * Vec4(place, 1),
        .velocity = direction * within(speed) * scale,
        .rotation = object().rotation() * tumble,
@@ -127,23 +128,6 @@ bool ParticleEmitter::Conclude() {
     object().Destroy();
   }
   return true;
-}
-
-float ParticleEmitter::Growth(const Particle& particle) const {
-  const size_t last = grow.size() - 1;
-  const float steps = particle.age / particle.life * static_cast<float>(last);
-  const size_t step = std::min(static_cast<size_t>(steps), last);
-  return glm::mix(grow[step], grow[std::min(step + 1, last)], steps - static_cast<float>(step));
-}
-
-void ParticleEmitter::AddDraws(std::vector<MeshDraw>& draws) const {
-  if (!mesh) return;
-  for (const Particle& particle : particles) {
-    const Quat rotation =
-        glm::angleAxis(glm::radians(spin * particle.age), particle.spinAxis) * particle.rotation;
-    const Mat4 transform = Compose(particle.position, rotation, Vec3(particle.size * Growth(particle)));
-    draws.push_back({mesh, transform, particle.color, /*castsShadow=*/false});
-  }
 }
 
 }  // namespace Engine

@@ -3,17 +3,18 @@
 #include <vector>
 
 #include "engine/graphics/mesh_renderer.h"
-#include "engine/graphics/picture.h"
+#include "engine/graphics/particle_cloud.h"
 
 namespace Engine {
 
 /// Throws out small meshes (see content/README.md). It starts whenever its object is shown. Particles live in
-/// the world: they do not move with the emitter, but they go when it is hidden.
+/// the world: they do not move with the emitter, and they fly on when it is hidden or destroyed.
 class ParticleEmitter final : public Behaviour {
  public:
   enum class WhenDone { Stay, Hide, Destroy };
 
-  /// From the start, together with the emitters beneath it. Shows the object again if it has hidden itself.
+  /// From the start, together with the emitters beneath it, and with the burst at once: the blow that breaks
+  /// a stone must still throw its chips. Shows the object again if it has hidden itself.
   void Play();
   /// No new particles come, from this emitter or those beneath it.
   void Stop();
@@ -21,17 +22,10 @@ class ParticleEmitter final : public Behaviour {
   void Describe(Members& members) override;
   void OnLoad() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   friend class Graphics;
-
-  struct Particle {
-    Vec3 position, velocity;
-    Quat rotation;
-    Vec3 spinAxis;
-    Color color;
-    float size, life, age = 0;
-  };
 
   void Restart();
   /// False once there is nothing left to do.
@@ -40,11 +34,8 @@ class ParticleEmitter final : public Behaviour {
   void Spawn();
   /// False while it waits for the emitters beneath it.
   bool Conclude();
-  bool IsSpent() const { return !emitting && particles.empty(); }
-  float Growth(const Particle& particle) const;
-  void AddDraws(std::vector<MeshDraw>& draws) const;
+  bool IsSpent() const { return !emitting && cloud.particles.empty(); }
 
-  const Mesh* mesh = nullptr;
   int burst = 0;
   float rate = 0;
   float duration = 0;
@@ -52,12 +43,10 @@ class ParticleEmitter final : public Behaviour {
   Vec2 life{1}, speed{1}, size{1};
   float spread = 180;
   Vec3 area = kZero;
-  float gravity = 0, drag = 0, spin = 0;
-  std::vector<float> grow{1, 1, 0};
   std::vector<Color> colors;
   WhenDone whenDone = WhenDone::Stay;
 
-  std::vector<Particle> particles;
+  ParticleCloud cloud;
   float elapsed = 0;  // of `duration`
   float owed = 0;     // particles that are due
   bool emitting = false;

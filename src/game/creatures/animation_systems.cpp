@@ -1,5 +1,6 @@
 #include "game/creatures/animation_systems.h"
 
+#include "game/data/haptics.h"
 #include "game/presentation/animation_view.h"
 #include "game/presentation/camera_switcher_view.h"
 #include "game/presentation/feedback_views.h"
@@ -88,7 +89,7 @@ Routine CollapseAnimationSystem::Collapse(Entity ent) {
   model.SetLocalRotation(kNoRotation);
   model.SetParent(nullptr);
   Tween::MoveLocalYTo(model, 0, kFallTime).OnComplete([this, &model] {
-    Pulse();
+    HapticPulse(*player);
     model.Destroy();
   });
 }
@@ -96,15 +97,11 @@ Routine CollapseAnimationSystem::Collapse(Entity ent) {
 Routine CollapseAnimationSystem::VibrateCor() {
   while (shakeTime > 0) {
     shakeTime -= kPulseInterval;
-    Pulse();
+    HapticPulse(*player);
     co_await Seconds(kPulseInterval);
   }
   shakeTime = 0;
   game->CameraSwitcherView->SetShake(0);
-}
-
-void CollapseAnimationSystem::Pulse() {
-  if (player->VibroOn) App().device.Pulse();
 }
 
 }  // namespace Source::Scripts::inline System::inline Move

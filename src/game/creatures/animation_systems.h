@@ -38,7 +38,6 @@ class CollapseAnimationSystem final : public GameSystem {
  private:
   Routine Collapse(Entity ent);
   Routine VibrateCor();
-  void Pulse();
 
   Ecs::Filter filter;
   /// Seconds of rumbling left, of all collapses together.

@@ -1,5 +1,6 @@
 #include "game/progression/opening_cutscenes.h"
 
+#include "game/data/haptics.h"
 #include "game/framework/bootstrap.h"
 #include "game/world/player_controls.h"
 #include "game/world/trigger_views.h"
@@ -94,7 +95,7 @@ Routine StartCutsceneSystem::CollapseAll() {
   for (int i = 0, j = count - 1; i < j; ++i, --j) {
     Collapse(*stonesReqs[i]);
     Collapse(*stonesReqs[j]);
-    if (player->VibroOn) App().device.Pulse();
+    HapticPulse(*player);
     co_await Seconds(kQuakeTime / (count * 0.5f));
   }
 

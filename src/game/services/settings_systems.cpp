@@ -1,5 +1,6 @@
 #include "game/services/settings_systems.h"
 
+#include "game/data/haptics.h"
 #include "game/framework/bootstrap.h"
 
 namespace Source::Scripts::inline System::inline Settings {
@@ -40,8 +41,6 @@ void VibrationSystem::OnUpdate() {
   for ([[maybe_unused]] Entity bomb : filterBombExplode) Vibrate();
 }
 
-void VibrationSystem::Vibrate() const {
-  if (player->VibroOn) App().device.Pulse();
-}
+void VibrationSystem::Vibrate() const { HapticPulse(*player); }
 
 }  // namespace Source::Scripts::inline System::inline Settings

@@ -27,9 +27,22 @@ TEST_F(ParticleEmitterTest, EmitsItsBurstAndThenItsRateForItsDuration) {
   EXPECT_THAT(Particles(), IsEmpty());
 
   At<ParticleEmitter>("Effect").Play();
-  At<ParticleEmitter>("Effect").Play();
   RunFrames();
   EXPECT_EQ(Particles().size(), 3u);
+}
+
+TEST_F(ParticleEmitterTest, ParticlesOutliveTheirEmitterButNotTheScene) {
+  StartEffect(R"("burst": 3, "life": [1, 1])");
+  Run(0.6f);
+  At<ParticleEmitter>("Effect").Play();
+  At("Effect").DestroyNow();
+  EXPECT_EQ(Particles().size(), 6u);
+  Run(0.6f);
+  EXPECT_EQ(Particles().size(), 3u);
+
+  app->LoadScene(0);
+  RunFrames();
+  EXPECT_EQ(Particles().size(), 3u);  // the new scene's own
 }
 
 TEST_F(ParticleEmitterTest, ParticlesFlyInTheWorldOnGameTime) {
