@@ -70,21 +70,13 @@ void StartRespawnSystem::OnUpdate() {
     pool().Dead.Delete(dead);
     if (dead == game->PlayerEntity) {
       game->CameraSwitcherView->Switch(CameraPositionType::START);
-      LeaveZone();
+      // A hidden player gives no notice of leaving a pad.
+      pool().ResGiverTick.Delete(dead);
+      pool().ZoneActivationTick.Delete(dead);
       Analytics();
     }
     if (pool().Anim.Has(dead)) pool().Anim.Get(dead).Value->StopCor();
   }
-}
-
-void StartRespawnSystem::LeaveZone() {
-  // A hidden player gives no notice of leaving, so nothing else would empty a half-filled pad.
-  const Entity dead = game->PlayerEntity;
-  if (pool().ZoneActivationTick.Has(dead)) {
-    pool().BuildingView.Get(pool().ZoneActivationTick.Get(dead).Target).Value->SetZoneFill(0);
-  }
-  pool().ResGiverTick.Delete(dead);
-  pool().ZoneActivationTick.Delete(dead);
 }
 
 void StartRespawnSystem::Analytics() {

@@ -82,7 +82,6 @@ class StartRespawnSystem final : public GameSystem {
   void OnUpdate() override;
 
  private:
-  void LeaveZone();
   void Analytics();
 
   Ecs::Filter filter;

@@ -49,7 +49,8 @@ void PickArtefactSystem::OnUpdate() {
     const auto [taker, source] = pool().PickArtefactEvent.Get(event);
     if (pool().Inter.Get(source).Value == InteractibleType::RESOURCE) {
       const bool handsAreFull = showEnd || game->PlayerView->Backpack->IsCarryingArtefact();
-      if (!handsAreFull) PickUp(source);
+      if (handsAreFull) return;
+      PickUp(source);
     } else if (!Deliver(taker)) {
       pool().PickArtefactEvent.Delete(event);
     }

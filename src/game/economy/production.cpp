@@ -5,6 +5,7 @@
 #include "game/services/iron_source_loader.h"
 #include "game/world/building_views.h"
 
+namespace Source::Scripts::inline System {
 namespace {
 
 void PayPlayer(Pools& pool, PlayerData& player, ResType type, int count) {
@@ -100,3 +101,5 @@ void ConverterTickSystem::OnUpdate() {
     }
   }
 }
+
+}  // namespace Source::Scripts::inline System

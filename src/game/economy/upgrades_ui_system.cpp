@@ -1,7 +1,9 @@
 #include "game/economy/upgrades_ui_system.h"
 
 #include <algorithm>
+#include <ranges>
 
+#include "game/framework/bootstrap.h"
 #include "game/presentation/fading_views.h"
 #include "game/services/iron_source_loader.h"
 #include "game/world/base_view.h"
@@ -49,28 +51,31 @@ void UpgradesUISystem::OnInit() {
     Close();
     IronSourceLoader::instance()->ShowInter();
   });
+  // A hold can end behind the wheel's window, and leaving that state hides every screen, this one included.
+  Bootstrap::Instance()->StateExitEvent.Add([this](GameStateID) { Close(); });
 }
 
 void UpgradesUISystem::OnUpdate() {
   for (Entity event : filter) Open(pool().OpenUpgradesEvent.Get(event).BuildingEnt);
-  if (isOpen && pool().RespawningTick.Has(game->PlayerEntity)) Close();
+  if (pool().RespawningTick.Has(game->PlayerEntity)) Close();
 }
 
 void UpgradesUISystem::Open(Entity building) {
   const BuildingType type = pool().Building.Get(building).Type;
   curBuilding = building;
-  upsOnSale = UpgradesSoldAt(type);
-  resOnSale = ResourcesSoldAt(type, game->IsDoorTouched && player->PlayerInventory[ResType::KEY] == 0);
+  const auto upTypes = UpgradesSoldAt(type);
+  const auto resTypes =
+      ResourcesSoldAt(type, game->IsDoorTouched && player->PlayerInventory[ResType::KEY] == 0);
 
-  screen->SetUpTypes(upsOnSale, resOnSale, type);
-  UpdateUI(upsOnSale, resOnSale);
+  screen->SetUpTypes(upTypes, resTypes, type);
+  UpdateUI(upTypes, resTypes);
   screen->Open();
   TakeControls(*joystick);
   isOpen = true;
 }
 
 void UpgradesUISystem::Close() {
-  isOpen = false;
+  if (!std::exchange(isOpen, false)) return;
   ReturnControls(*joystick);
   screen->Close();
   AnimateDelayedUps();
@@ -104,6 +109,12 @@ void UpgradesUISystem::UpdateUI(const std::vector<UpType>& upTypes, const std::v
   }
 }
 
+void UpgradesUISystem::UpdateAllRows() {
+  const auto upTypes = std::views::keys(screen->UpItems);
+  const auto resTypes = std::views::keys(screen->BuyItems);
+  UpdateUI({upTypes.begin(), upTypes.end()}, {resTypes.begin(), resTypes.end()});
+}
+
 std::optional<Cost> UpgradesUISystem::NextPrice(UpType upType) const {
   const int next = player->Ups[upType] + 1;
   const std::vector<Cost>& prices = config->PlayerUpsCosts.at(upType);
@@ -134,13 +145,13 @@ void UpgradesUISystem::BuyUpgrade(UpType upType) {
   SetUpLevel(pool(), *config, game->PlayerEntity, upType, level);
   boughtUps.push_back(upType);
   LogUpgrade(upType, level);
-  UpdateUI(upsOnSale, resOnSale);
+  UpdateAllRows();
 }
 
 void UpgradesUISystem::BuyResource(ResType resType) {
   if (!Pay(config->ResBuyCosts.at(resType))) return;
   ++player->PlayerInventory[resType];
-  UpdateUI(upsOnSale, resOnSale);
+  UpdateAllRows();
   if (resType == ResType::KEY) screen->BuyItems.at(resType)->object().SetActive(false);
 }
 

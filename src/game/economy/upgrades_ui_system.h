@@ -18,8 +18,10 @@ class UpgradesUISystem final : public GameSystemWithScreen<ShopUIScreen> {
 
  private:
   void Open(Entity building);
+  /// Does nothing when the shop is not open.
   void Close();
   void UpdateUI(const std::vector<UpType>& upTypes, const std::vector<ResType>& resTypes);
+  void UpdateAllRows();
 
   /// None at the upgrade's maximum.
   std::optional<Cost> NextPrice(UpType upType) const;
@@ -38,8 +40,6 @@ class UpgradesUISystem final : public GameSystemWithScreen<ShopUIScreen> {
   Ecs::Filter filter;
   bool isOpen = false;
   Entity curBuilding = kNoEntity;
-  std::vector<UpType> upsOnSale;
-  std::vector<ResType> resOnSale;
   /// Since the window opened. They are shown when it no longer hides the player.
   std::vector<UpType> boughtUps;
 };

@@ -5,6 +5,7 @@
 #include "game/world/building_views.h"
 #include "game/world/flying_model.h"
 
+namespace Source::Scripts::inline System {
 namespace {
 
 // Times are in seconds.
@@ -153,3 +154,5 @@ void ResGiveTickSystem::OnResourceLanded(SceneObject& model, const ResGetEvent& 
   model.Destroy();
   pool().ResGetEvent.Raise(batch);
 }
+
+}  // namespace Source::Scripts::inline System

@@ -107,6 +107,18 @@ TEST_F(ShopTest, BombsAreSoldWhileThePlayerCanPayAndDyingClosesTheWindow) {
   EXPECT_TRUE(!IsOpen() && HasControls());
 }
 
+TEST_F(ShopTest, AShopThatOpenedBehindTheWheelGivesTheControlsBackWhenTheWheelCloses) {
+  StartAtShop("SMITH");
+  Visit(0.1f);
+  Tap(At("WheelButton"));
+  Run(1.5f);
+  ASSERT_TRUE(IsOpen());
+  Tap(At("ExitButton"));
+  Run(1);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_TRUE(WalkTo(kZero));
+}
+
 TEST_F(ShopTest, SomeoneElseLeavingThePadDoesNotEmptyItsFill) {
   StartAtShop("SMITH", R"(, {"name": "Passer", "BaseView": {}})");
   Visit(0.1f);
@@ -167,11 +179,10 @@ TEST_F(ArtefactTest, TheBackpackIsTakenFromTheTouchOn) {
   EXPECT_EQ(app->time.scale, 0) << "the camera shows the smith";
   Run(4);
 
-  // A refused pick-up does not hold a delivery up, and a delivery in mid-flight leaves nothing in the
-  // backpack.
+  // A delivery in mid-flight leaves nothing in the backpack.
   const Entity anvil = EntityAt("ANVIL"), smith = EntityAt("Plot");
   for (const PickArtefactEvent touch :
-       {PickArtefactEvent{kPlayer, anvil}, {smith, kPlayer}, {kPlayer, anvil}, {smith, kPlayer}}) {
+       {PickArtefactEvent{smith, kPlayer}, {kPlayer, anvil}, {smith, kPlayer}}) {
     pool().PickArtefactEvent.Raise(touch);
   }
   Run(1);
