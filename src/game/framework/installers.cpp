@@ -33,7 +33,8 @@ void GameStateInstaller::Process() {
   for (const Ref<GameStateComponent> component : components) {
     if (!component->UseAdditionalStates()) continue;
     fsm->GetState(component->ID())
-        .JoinStates(StatesOf(component->AdditionalStatesInTheBegining()), StatesOf(component->AdditionalStatesInTheEnd()));
+        .JoinStates(StatesOf(component->AdditionalStatesInTheBegining()),
+                    StatesOf(component->AdditionalStatesInTheEnd()));
   }
 
   bootstrap.launchStates = useArray ? gameStatesOrder : std::vector{firstGameState};
@@ -94,7 +95,8 @@ void CameraInstaller::Process() {
 }
 
 bool CameraInstaller::Record(Camera& camera) {
-  if (std::ranges::any_of(fovDictionary, [&](const auto& entry) { return entry.first == camera; })) return false;
+  if (std::ranges::any_of(fovDictionary, [&](const auto& entry) { return entry.first == camera; }))
+    return false;
   fovDictionary.emplace_back(camera, LensOf(camera));
   return true;
 }
@@ -110,12 +112,15 @@ void CameraInstaller::Resize() {
   fittedScreen = App().device.ScreenSize();
   const float current = static_cast<float>(fittedScreen.x) / static_cast<float>(fittedScreen.y);
   float target = targetResolution.x / targetResolution.y;
-  if (clampAspectRatio) target = target < screenRatioClamp.x ? screenRatioClamp.x : std::min(target, screenRatioClamp.y);
+  if (clampAspectRatio)
+    target = target < screenRatioClamp.x ? screenRatioClamp.x : std::min(target, screenRatioClamp.y);
   Log::Info("Current screen size is {0}x{1}. Aspect ratio is {2}", fittedScreen.x, fittedScreen.y, current);
 
+  // A window that is wider than it is high shows more to the sides, or it would be left with a slit.
+  const float fitted = std::min(current, 1.0f);
   for (const auto& [camera, base] : fovDictionary) {
     const float horizontal = 2 * std::atan(std::tan(glm::radians(base) / 2) * target);
-    LensOf(*camera) = glm::degrees(2 * std::atan(std::tan(horizontal / 2) / current));
+    LensOf(*camera) = glm::degrees(2 * std::atan(std::tan(horizontal / 2) / fitted));
   }
 }
 

@@ -161,7 +161,7 @@ TEST_F(BootstrapTest, CamerasKeepTheirWidthOfViewOnAnyScreen) {
   StartWith(
       R"("Badge": {"Camera": {"fieldOfView": 60}, "CameraInstaller": {"scaleFOV": true, "allCameras": true}})");
   const std::pair<glm::ivec2, float> screens[] = {
-      {{768, 1024}, 46.83f}, {{1080, 2340}, 70.26f}, {{1080, 1920}, 60}};
+      {{1600, 900}, 35.98f}, {{768, 1024}, 46.83f}, {{1080, 2340}, 70.26f}, {{1080, 1920}, 60}};
   for (const auto& [size, fieldOfView] : screens) {
     device.screenSize = size;
     RunFrames();
