@@ -9,6 +9,7 @@ namespace Tolvane {
 
 void Bootstrap::Describe(Members& members) {
   members("config", config);
+  members.Operation("GameRestart", [this](int sceneIndex) { GameRestart(sceneIndex); });
 }
 
 void Bootstrap::OnFirstFrame() {

@@ -11,10 +11,15 @@ constexpr float kLead = 0.5f;
 
 }  // namespace
 
+void PulsingPointer::OnCreate() {
+  _minSize = Vec3(_sizeRange.x);
+  _maxSize = Vec3(_sizeRange.y);
+}
+
 void PulsingPointer::OnFrame() {
   if (!_move) return;
   _time += App().time.delta * _speed;
-  object().SetLocalScale(Vec3(Remap(std::cos(_time), -1, 1, _sizeRange.x, _sizeRange.y)));
+  object().SetLocalScale(glm::mix(_minSize, _maxSize, Remap(std::cos(_time), -1, 1, 0, 1)));
 }
 
 void PulsingPointer::Describe(Members& members) {
@@ -32,6 +37,7 @@ void TutorialPointerView::SetTarget(SceneObject& newTarget) {
 void TutorialPointerView::OnCreate() {
   player = object().parent();
   object().SetParent(nullptr);
+  PulsingPointer::OnCreate();
 }
 
 void TutorialPointerView::OnFrame() {
@@ -43,7 +49,8 @@ void TutorialPointerView::Place() {
   const Vec3 way = target->position() - player->position();
   const Vec3 overTarget = target->position() + kUp * (1 + bound);
   const Vec3 byPlayer = player->position() + kUp + Normalized(way) * kLead;
-  object().SetPosition(glm::mix(overTarget, byPlayer, Clamp01(Remap(glm::length(way), kNear, kFar, 0, 1))) + offset);
+  object().SetPosition(glm::mix(overTarget, byPlayer, Clamp01(Remap(glm::length(way), kNear, kFar, 0, 1))) +
+                       offset);
   object().LookAt(target->position());
 }
 

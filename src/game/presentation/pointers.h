@@ -12,6 +12,7 @@ class PulsingPointer : public Behaviour {
   }
 
   void Describe(Members& members) override;
+  void OnCreate() override;
   void OnFrame() override;
 
  private:
@@ -19,11 +20,12 @@ class PulsingPointer : public Behaviour {
   /// Radians a second.
   float _speed = 0;
   Vec2 _sizeRange{1, 1};
+  Vec3 _minSize = kOne, _maxSize = kOne;
   float _time = 0;
 };
 
-/// Hovers over its target when the player is near, and otherwise stays by the player and points the way. It starts
-/// as a child of the player.
+/// Hovers over its target when the player is near, and otherwise stays by the player and points the way. It
+/// starts as a child of the player.
 class TutorialPointerView final : public PulsingPointer {
  public:
   void SetTarget(SceneObject& newTarget);

@@ -1,7 +1,7 @@
 #include "game/progression/mission_chain.h"
 
-#include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "game/presentation/camera_switcher_view.h"
 
@@ -30,6 +30,7 @@ void NewMissionsSystem::OnInit() {
   SetArrowTarget();
   if (CurrentMissionId() == 0 && smithZone) smithZone->SetActive(false);
   screen->SetStartMission(Current().Name(), Current().Sprite);
+  TogglePointers();
   screen->Button->clicked.Add(this, &NewMissionsSystem::ShowDestination);
   bombUIScreen->Button->clicked.Add(this, &NewMissionsSystem::CompleteBombMission);
 }
@@ -98,14 +99,11 @@ void NewMissionsSystem::NextMission() {
   PreIncEvents(CurrentMissionId());
   PostIncEvents(++player->CurrentLevelData().CurrentMissionId);
   pool().PlayerDataChangedEvent.Raise();
-  ToggleBombPointer();
+  TogglePointers();
   if (IsAllMissionsComplete()) return AllMissionsCompleteEvent.Raise();
 
   SetArrowTarget();
   screen->ChangeMission(Current().Name(), Current().Sprite);
-  if (!IsFirstLevel()) return;
-  ToggleShopPointer();
-  ToggleMissionPointer();
 }
 
 void NewMissionsSystem::PreIncEvents(int currentMissionId) {
@@ -122,6 +120,12 @@ void NewMissionsSystem::PreIncEvents(int currentMissionId) {
 void NewMissionsSystem::PostIncEvents(int currentMissionId) {
   if (IsAllMissionsComplete()) return;
   game->Event(fmt::format("{}_{}_start", currentMissionId + 1, IntToMissionStr(currentMissionId)));
+}
+
+void NewMissionsSystem::TogglePointers() {
+  ToggleShopPointer();
+  ToggleBombPointer();
+  ToggleMissionPointer();
 }
 
 void NewMissionsSystem::ToggleShopPointer() {

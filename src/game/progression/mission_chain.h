@@ -42,6 +42,8 @@ class NewMissionsSystem final : public GameSystemWithScreen<MissionsUIScreen> {
   void NextMission();
   void PreIncEvents(int currentMissionId);
   void PostIncEvents(int currentMissionId);
+  /// Those on the screens, for the current mission.
+  void TogglePointers();
   void ToggleShopPointer();
   void ToggleBombPointer() { bombUIScreen->TogglePointer(IsPlaceBomb()); }
   void ToggleMissionPointer();

@@ -31,8 +31,7 @@ void Item::Subtract(float amount) {
   if (!CompareCount(amount)) {
     return Log::Error(
         "You are trying to Subtract count that is bigger than count of this item. Consider using "
-        "CompareCount() "
-        "method before any Subtract operations. This ussue adressed to the item with id: "
+        "CompareCount() method before any Subtract operations. This ussue adressed to the item with id: "
         "<color=orange>{}</color>",
         Kind().Id());
   }

@@ -8,7 +8,7 @@
 
 namespace Source::Scripts::inline System::inline SDK {
 
-/// A social network's record of what happens in an app.
+/// Records what happens in the app, and its launches.
 class IAppEventLog {
  public:
   virtual ~IAppEventLog() = default;

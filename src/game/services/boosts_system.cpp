@@ -1,7 +1,6 @@
 #include "game/services/boosts_system.h"
 
 #include "game/framework/bootstrap.h"
-#include "game/services/gold_reward.h"
 #include "game/services/iron_source_loader.h"
 
 namespace {
@@ -44,13 +43,13 @@ void BoostsSystem::BoostAttack() {
 
 void BoostsSystem::GetMoney() {
   player->PlayerInventory[ResType::GOLD] += money;
-  pool().PlayerDataChangedEvent.Raise({});
+  pool().PlayerDataChangedEvent.Raise();
 }
 
 void BoostsSystem::SpawnBooster() {
   if (isBoosterSpawned) return;
   currentBoostType = static_cast<BoostType>(App().random.Int(0, static_cast<int>(BoostType::Count)));
-  if (currentBoostType == BoostType::Resources) money = CalculateReward(*config, player->Ups);
+  if (currentBoostType == BoostType::Resources) money = CalculateReward();
   screen->PreStart(currentBoostType, money);
   screen->BoostObject->SetActive(true);
   Tween::ScaleTo(*screen->BoostObject, kOne, kAppearTime);

@@ -2,6 +2,7 @@
 
 #include "game/framework/game_system.h"
 #include "game/services/boost_screens.h"
+#include "game/services/gold_reward.h"
 
 /// Offers a boost for a rewarded video every few minutes, and runs the timed boosts, which end with the
 /// scene.
@@ -15,6 +16,7 @@ class BoostsSystem final : public GameSystem {
   void BoostAttack();
 
  private:
+  int CalculateReward() const { return GoldReward(*config, player->Ups); }
   void SpawnBooster();
   void BoostButtonPressed();
   /// `status` is whether the video was watched.

@@ -24,7 +24,7 @@ void CheatsSystem::GetRes() {
     player->PlayerInventory[type] = 5000;
   }
   player->PlayerInventory[BOMB] = 500;
-  pool().PlayerDataChangedEvent.Raise({});
+  pool().PlayerDataChangedEvent.Raise();
 }
 
 void CheatsSystem::Get400AS() { pool().AttackSpeed.Edit(game->PlayerEntity).Value = 400; }
@@ -35,12 +35,12 @@ void CheatsSystem::RaisePickLevel() {
   const int level = std::min(player->Ups[UpType::MINE] + 1, config->LastLevel(UpType::MINE));
   SetUpLevel(pool(), *config, game->PlayerEntity, UpType::MINE, level);
   game->PlayerView->SetPick(level);
-  pool().PlayerDataChangedEvent.Raise({});
+  pool().PlayerDataChangedEvent.Raise();
 }
 
 void CheatsSystem::GoToSecondLevel() {
   game->LevelToInit = 1;
-  pool().LoadSceneAsyncEvent.Raise({});
+  pool().LoadSceneAsyncEvent.Raise();
 }
 
 void CheatsSystem::Describe(Members& members) {

@@ -4,7 +4,6 @@
 
 #include "game/framework/bootstrap.h"
 #include "game/services/boosts_system.h"
-#include "game/services/gold_reward.h"
 #include "game/services/iron_source_loader.h"
 
 namespace {
@@ -60,7 +59,11 @@ void FortuneSystem::InitFreeSpin() {
     // The clock may have been set back, and a damaged save may hold anything, NaN included.
     const double away = std::fmax(App().device.Now() - player->lastTick, 0);
     const double left = std::fmin(player->timeToFreeSpin, freeCD) - away;
-    left > 0 ? StartCountdown(static_cast<float>(left)) : GrantFreeSpin();
+    if (left > 0) {
+      StartCountdown(static_cast<float>(left));
+    } else {
+      GrantFreeSpin();
+    }
   }
   Bootstrap::Instance()->SaveGame();
 }
@@ -79,7 +82,9 @@ Routine FortuneSystem::Timer() {
   while (!player->freeSpin) {
     co_await Seconds(1);
     player->lastTick = App().device.Now();
-    --player->timeToFreeSpin > 0 ? ShowCountdown() : GrantFreeSpin();
+    --player->timeToFreeSpin;
+    ShowCountdown();
+    if (player->timeToFreeSpin <= 0) GrantFreeSpin();
     Bootstrap::Instance()->SaveGame();
   }
 }
@@ -122,7 +127,7 @@ void FortuneSystem::HideFortune() {
 }
 
 void FortuneSystem::SetRandomBonuses() {
-  const auto reward = static_cast<float>(CalculateReward(*config, player->Ups));
+  const auto reward = static_cast<float>(CalculateReward());
   randomBonuses.clear();
   for (size_t i = 0; i < kPrizes.size(); ++i) {
     const int gold = randomBonuses.emplace_back(static_cast<int>(std::ceil(reward * kPrizes[i].goldShare)));
@@ -181,8 +186,9 @@ void FortuneSystem::Rotate(bool ad) {
 }
 
 void FortuneSystem::GetReward(int index) {
-  Tween::After(kBounceDelay, [this, icon = currentFortune->createdSlices.at(index)] {
-    icon->SetParent(&currentFortune->object());  // or the later slices would cover it as it swells
+  Tween::After(kBounceDelay, [icon = currentFortune->createdSlices.at(index)] {
+    // Above the later slices, which would cover it as it swells, but still on the part that turns.
+    icon->SetParent(icon->parent()->parent());
     Tween::PunchScale(*icon, Vec3(0.3f), 1, 1, 1);
   }).Unscaled();
   Tween::After(kCloseDelay, [this] {
@@ -194,7 +200,7 @@ void FortuneSystem::GetReward(int index) {
     player->PlayerInventory[ResType::GOLD] += randomBonuses[index];
     if (const auto boost = kPrizes[index].boost) std::invoke(boost, GetInScene<BoostsSystem>());
   }
-  pool().PlayerDataChangedEvent.Raise({});
+  pool().PlayerDataChangedEvent.Raise();
 }
 
 void FortuneSystem::Describe(Members& members) {

@@ -5,6 +5,7 @@
 #include "game/framework/game_system.h"
 #include "game/services/fortune_wheel.h"
 #include "game/services/fortune_window.h"
+#include "game/services/gold_reward.h"
 
 /// The fortune wheel: a free spin every so often, by the wall clock, and more for a rewarded video. It fills
 /// the slices with gold and boosts, and grants the one that wins.
@@ -27,6 +28,7 @@ class FortuneSystem final : public GameSystemWithScreen<WheelOfFortuneUIScreen> 
 
   void ShowFortuneWindow();
   void HideFortune();
+  int CalculateReward() const { return GoldReward(*config, player->Ups); }
   void SetRandomBonuses();
   void HideSpinButtons();
   void SetFortuneButtonsState();

@@ -247,10 +247,15 @@ Routine FortuneWheelManager::SpinAndShowResult() {
 void FortuneWheelManager::Describe(Members& members) {
   members("fortuneWheel", fortuneWheel);
   members("resultLabel", resultLabel);
+  members.Method("Spin", [this] { Spin(); });
 }
 
 void FortuneCreator::Create() {
   FortuneWheel& widget = object().Get<FortuneWheel>();
   widget.Prepare();
   widget.CreateFortune();
+}
+
+void FortuneCreator::Describe(Members& members) {
+  members.Method("Create", [this] { Create(); });
 }

@@ -146,4 +146,6 @@ class FortuneWheelManager final : public Behaviour {
 class FortuneCreator final : public Behaviour {
  public:
   void Create();
+
+  void Describe(Members& members) override;
 };

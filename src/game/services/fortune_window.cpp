@@ -9,9 +9,7 @@ void GameWindow::OnCreate() {
 
 void GameWindow::ShowWindow() {
   if (std::exchange(show, true)) return;
-  SlideTo(showPosition).OnComplete([this] {
-    Tween::PunchPosition(rect->object(), {0, 50, 0}, 0.3f, 10, 1).Unscaled();
-  });
+  SlideTo(showPosition).OnComplete([this] { Tween::PunchPosition(rect->object(), {0, 50, 0}, 0.3f, 10, 1); });
 }
 
 void GameWindow::HideWindow() {
@@ -20,10 +18,9 @@ void GameWindow::HideWindow() {
   SlideTo(hidePosition);
 }
 
-// Unscaled, because the window can be opened while a camera flight holds time still.
 Tween GameWindow::SlideTo(Vec3 position) const {
   Tween::Kill(rect->object());
-  return Tween::MoveLocalTo(rect->object(), position, showAndHideTime).Unscaled();
+  return Tween::MoveLocalTo(rect->object(), position, showAndHideTime);
 }
 
 void FortuneWindowComponent::OnFirstFrame() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-int CalculateReward(const GameConfig& config, const UpLevels& ups) {
+int GoldReward(const GameConfig& config, const UpLevels& ups) {
   std::optional<int> highest;
   for (const auto& [type, costs] : config.PlayerUpsCosts) {
     const int level = ups->at(type);

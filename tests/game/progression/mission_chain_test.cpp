@@ -40,6 +40,13 @@ class MissionChainTest : public GameTest {
   void Kill(std::string_view path) { pool().Dead.Add(EntityAt(path)); }
   static TutorialPointerView& Pointer() { return GetInScene<TutorialPointerView>(Hidden::Include); }
 
+  /// Whether the shop's, the panel's and the bomb button's are on.
+  static std::vector<bool> ScreenPointers() {
+    const auto isOn = [](Behaviour& screen) { return screen.object().At("Pointer").IsActive(); };
+    return {isOn(GetInScene<ShopUIScreen>()), isOn(GetInScene<MissionsUIScreen>()),
+            isOn(GetInScene<BombUIScreen>())};
+  }
+
   std::string AimFrom(Vec3 position) {
     PlacePlayer(position);
     RunFrames(3);
@@ -164,37 +171,45 @@ TEST_F(MissionChainTest, TheShopThePanelAndTheBombButtonArePointedAtInTurn) {
     return MissionJson("Chop", "MissionMine",
                        fmt::format(R"("ResType": "WOOD", "Count": {}, "Waypoints": ["B"])", count));
   };
-  const auto pointers = [] {
-    const auto isOn = [](Behaviour& screen) { return screen.object().At("Pointer").IsActive(); };
-    return std::vector{isOn(GetInScene<ShopUIScreen>()), isOn(GetInScene<MissionsUIScreen>()),
-                       isOn(GetInScene<BombUIScreen>())};
-  };
   StartChain({done, done, done, done, wood(1), wood(2), bomb});
-  EXPECT_THAT(pointers(), ElementsAre(true, false, false));
+  EXPECT_THAT(ScreenPointers(), ElementsAre(true, false, false));
   Tap(At("BombButton"));
   EXPECT_EQ(MissionId(), 4);
 
   Give(ResType::WOOD, 1);
   Run(0.9f);
-  EXPECT_THAT(pointers(), ElementsAre(false, false, false));
+  EXPECT_THAT(ScreenPointers(), ElementsAre(false, false, false));
   Run(0.2f);
-  EXPECT_THAT(pointers(), ElementsAre(false, true, false));
+  EXPECT_THAT(ScreenPointers(), ElementsAre(false, true, false));
   const Vec3 home = At("PlayerCamera").position();
   Tap(At("Missions/Mission"));
   Run(2);
   EXPECT_EQ(app->time.scale, 0);
   EXPECT_THAT(At("PlayerCamera").position() - home,
               IsNear(At("B").position() - At("Player").position(), 0.05f));
-  EXPECT_THAT(pointers(), ElementsAre(false, false, false));
+  EXPECT_THAT(ScreenPointers(), ElementsAre(false, false, false));
 
   Give(ResType::WOOD, 2);
   Run(2.5f);
-  EXPECT_THAT(pointers(), ElementsAre(false, false, true));
+  EXPECT_THAT(ScreenPointers(), ElementsAre(false, false, true));
   Tap(At("BombButton"));
-  EXPECT_THAT(pointers(), ElementsAre(false, false, false));
+  EXPECT_THAT(ScreenPointers(), ElementsAre(false, false, false));
   EXPECT_EQ(GetInScene<NewMissionsSystem>().CurrentMission(), nullptr);
   EXPECT_FALSE(At("Missions/Mission").IsShown());
   EXPECT_FALSE(At("Congratulations/Screen").IsShown());
+}
+
+TEST_F(MissionChainTest, ALoadInTheMiddleOfAMissionBringsItsPointerBack) {
+  const std::pair<int, std::vector<bool>> cases[] = {{3, {false, false, false}},
+                                                     {4, {true, false, false}},
+                                                     {5, {false, true, false}},
+                                                     {6, {false, false, true}}};
+  for (const auto& [mission, pointers] : cases) {
+    save.CurrentLevelData().CurrentMissionId = mission;
+    StartChain({done, done, done, endless, endless, endless, bomb});
+    Run(1.1f);
+    EXPECT_EQ(ScreenPointers(), pointers) << mission;
+  }
 }
 
 TEST_F(MissionChainTest, TheSecondLevelEndsInCelebrationAtEachLoad) {

@@ -102,10 +102,10 @@ TEST_F(BoostsTest, TheGoldRewardIsTheDearestNextLevelInGold) {
   config.PlayerUpsCosts[UpType::MINE][1] = {900, ResType::STONE};
   for (const auto& [level, reward] : {std::pair(0, 100), {1, 200}, {2, 200}}) {
     save.Ups[UpType::ATTACK] = level;
-    EXPECT_EQ(CalculateReward(config, save.Ups), reward);
+    EXPECT_EQ(GoldReward(config, save.Ups), reward);
   }
   std::erase_if(config.PlayerUpsCosts, [](const auto& entry) { return entry.first != UpType::MINE; });
-  EXPECT_ANY_THROW(CalculateReward(config, save.Ups));
+  EXPECT_ANY_THROW(GoldReward(config, save.Ups));
 }
 
 }  // namespace

@@ -26,10 +26,9 @@ class FortuneTest : public ServicesTest {
     }
   }
   /// Of six slices, with a fraction: 2.5 is the middle of slice 2.
-  float SliceUnderPointer() {
-    const Vec3 tip =
-        glm::inverse(At("FortuneWheel/Wheel").matrix()) * Vec4(At("FortuneWheel/Pointer").position(), 1);
-    return glm::mod(glm::degrees(std::atan2(tip.x, tip.y)), 360.0f) / 60;
+  float SliceUnder(const SceneObject& part) {
+    const Vec3 place = glm::inverse(At("FortuneWheel/Wheel").matrix()) * Vec4(part.position(), 1);
+    return glm::mod(glm::degrees(std::atan2(place.x, place.y)), 360.0f) / 60;
   }
 };
 
@@ -47,6 +46,7 @@ TEST_F(FortuneTest, EachSliceStopsUnderThePointerAndPaysItsPrize) {
       Gold() = 0;
       game().BoostAttackTimer = game().BoostMoveSpeedTimer = 0;
       Open();
+      const float iconPlace = SliceUnder(*wheel().createdSlices[0]);
       Tap("FreeSpinButton");
       ASSERT_TRUE(RunUntil([&] { return wheel()._isSpinning; }));
       ASSERT_TRUE(RunUntil([&] { return !wheel()._isSpinning; }, 15));
@@ -55,7 +55,8 @@ TEST_F(FortuneTest, EachSliceStopsUnderThePointerAndPaysItsPrize) {
       const int slice = wheel().GetLatestResultID();
       SCOPED_TRACE(fmt::format("slice {} at {} frames a second", slice, framesPerSecond));
       won.insert(slice);
-      EXPECT_NEAR(SliceUnderPointer(), slice + 0.5f, framesPerSecond < 30 ? 0.45f : 0.16f);
+      EXPECT_NEAR(SliceUnder(At("FortuneWheel/Pointer")), slice + 0.5f, framesPerSecond < 30 ? 0.45f : 0.16f);
+      EXPECT_NEAR(SliceUnder(*wheel().createdSlices[slice]), slice + iconPlace, 0.01f) << "the icon slipped";
       EXPECT_EQ(wheel().GetLatestResult(), labels[slice]);
       EXPECT_EQ(Stored().PlayerInventory[ResType::GOLD], gold[slice]);
       EXPECT_EQ(game().BoostAttack, slice == 2);
