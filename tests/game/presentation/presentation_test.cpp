@@ -51,7 +51,7 @@ TEST_F(HudTest, SavesOnceInAnUpdateThatChangedTheDataAndShowsTheChange) {
 TEST_F(HudTest, TheBarHoldsTheLastThreeResourcesFirstInFirstOut) {
   save.PlayerInventory[ResType::STONE] = 9;
   save.PlayerInventory[ResType::PLANK] = 4;
-  StartLevel();
+  StartLevel("", R"("Resources": {"ResourcesUIScreen": {"maxQueueLen": 3}})");
   EXPECT_THAT(Bar(), ElementsAre("Plank 4"));
 
   for (const ResType type : {ResType::STONE, ResType::GOLD, ResType::KEY, ResType::IRON_ORE, ResType::STONE})
