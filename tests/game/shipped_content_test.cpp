@@ -116,6 +116,7 @@ TEST_F(ShippedContentTest, TheTablesKnowEveryResourceAndArtefact) {
 }
 
 TEST_F(ShippedContentTest, TheSystemsRunInAnOrderThatLetsEachSeeWhatItNeeds) {
+  Play();
   std::map<GameStateID, std::vector<std::string>> systems;
   for (const Ref<GameStateComponent> state : FindAllInScene<GameStateComponent>()) {
     for (const GameState* part : state->GetState()->StatesIncludingSubstates()) {
@@ -179,6 +180,7 @@ TEST_F(ShippedContentTest, TheSystemsRunInAnOrderThatLetsEachSeeWhatItNeeds) {
 }
 
 TEST_F(ShippedContentTest, NoScreenIsLostOrLeftOpenByLoading) {
+  Play();
   for (const Ref<UIScreen> screen : FindAllInScene<UIScreen>(Hidden::Include)) {
     Require(screen->object().IsShown(), *screen, "a screen's root must stay active");
     for (const GameStateID state : FetchField<std::vector<GameStateID>>(*screen, "statesToOpenWith")) {
@@ -189,6 +191,7 @@ TEST_F(ShippedContentTest, NoScreenIsLostOrLeftOpenByLoading) {
 }
 
 TEST_F(ShippedContentTest, WindowsBlockTheControlsBeneathThem) {
+  Play();
   const std::vector<Vec2> controls{
       GetInScene<WheelOfFortuneUIScreen>().WheelOfFortuneButton().object().position(),
       GetInScene<MissionsUIScreen>().Button->object().position(),
@@ -205,6 +208,7 @@ TEST_F(ShippedContentTest, WindowsBlockTheControlsBeneathThem) {
 }
 
 TEST_F(ShippedContentTest, AnArtefactPlankCoversItsButton) {
+  Play();
   auto& shop = GetInScene<ShopUIScreen>();
   shop.Open();
   for (const auto& [type, row] : shop.UpItems) {
@@ -221,6 +225,7 @@ TEST_F(ShippedContentTest, AnArtefactPlankCoversItsButton) {
 }
 
 TEST_F(ShippedContentTest, EffectsRemoveThemselvesAndTheUpgradeEffectHides) {
+  Play();
   std::vector<Ref<SceneObject>> effects;
   for (const Template effect : {config().CollapseVFX, config().ResTakeVFX, config().HelperSpawnVFX,
                                 config().BombExplosionVFX, config().FireballHitVFX, config().FoundCharVFX}) {

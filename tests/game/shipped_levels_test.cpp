@@ -104,6 +104,7 @@ TEST_P(ShippedLevelTest, PositionsServeAsKeysInTheSavedGame) {
     }
   }
 
+  Play(GetParam());
   Run(1.3f);
   for (const Ref<BaseView> view : AllIn<BaseView>(game().SceneLevelView->object())) {
     if (!view->object().Find<RigidBody>())

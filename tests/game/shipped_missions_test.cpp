@@ -146,6 +146,7 @@ std::string GoalOf(const SceneObject& mission) {
 using ShippedMissionsTest = ShippedTest;
 
 TEST_F(ShippedMissionsTest, TheFirstLevelsChainIsTheOneThatMissionTypeNames) {
+  Play();
   using enum MissionType;
   const std::map<MissionType, std::string> goals{{GET_TO_BLACKSMITH, "reach SMITH"},
                                                  {DESTROY_STONES_NEAR_BLACKSMITH, "clear near SMITH"},
@@ -248,6 +249,7 @@ TEST_P(ShippedLevelTest, EachMissionShowsItselfAndLeadsToAGoalInItsLevel) {
 // first when the player strays, dies or starts again. So a route must serve from two places: where the
 // mission before it ends, and the spawn point.
 TEST_P(ShippedLevelTest, ThePointerLeadsRoundTheWallsAndNeverAstray) {
+  Play(GetParam());
   constexpr float kInSight = 8, kLongestDetour = 16;
   const Walls walls(content.LayersTouching(game().PlayerView->object().layer));
   Floor floor(walls, 0.5f);
@@ -293,6 +295,7 @@ TEST_P(ShippedLevelTest, ThePointerLeadsRoundTheWallsAndNeverAstray) {
 }
 
 TEST_P(ShippedLevelTest, WallsStopEveryBullet) {
+  Play(GetParam());
   const float height = game().PlayerView->object().Get<RangedDamagerView>().BulletSP->position().y;
   for (const Template bullet : {config().PlayerBulletTemplate, config().EnemyBulletTemplate}) {
     const Floor air(Walls(content.LayersTouching(BuildObjects(*bullet.document)->layer), "wall"), height);

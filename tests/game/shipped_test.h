@@ -18,9 +18,13 @@ using ReflectionExtensions::FetchField;
 /// rules.
 class ShippedTest : public EngineTest {
  protected:
-  /// A new game in that level, just after its cutscene.
-  explicit ShippedTest(int levelIndex = 0) {
+  ShippedTest() {
     RegisterGameBehaviours(content.registry);
+    written = BuildObjects(content.Open(content.settings.scenes.at(0)));
+  }
+
+  /// Starts a new game in that level, just after its cutscene.
+  void Play(int levelIndex = 0) {
     PlayerData save;
     save.LevelPlayerDatas.resize(PlayerData::kLevelCount);
     save.CurrentLevel = levelIndex;
@@ -28,10 +32,9 @@ class ShippedTest : public EngineTest {
     preferences.SetString(PlayerDataInstaller::saveKey, Serialize(save, TextForm::Binary));
     Restart();
     RunFrames(2);
-    written = BuildObjects(content.Open(content.settings.scenes.at(0)));
   }
 
-  static const GameConfig& config() { return *Bootstrap::Instance()->config; }
+  const GameConfig& config() const { return *Written<Bootstrap>().config; }
   static GameData& game() { return Bootstrap::Instance()->GameData(); }
 
   template <class T>
@@ -59,14 +62,14 @@ class ShippedTest : public EngineTest {
     return Require(holds, view.object(), rule);
   }
 
-  /// A second copy of the scene, which never runs: it keeps both levels, and the views that loading removes.
+  /// A copy of the scene, which never runs: it keeps both levels, and the views that loading removes.
   std::unique_ptr<SceneObject> written;
 };
 
 /// Runs once for each level.
 class ShippedLevelTest : public ShippedTest, public testing::WithParamInterface<int> {
  protected:
-  ShippedLevelTest() : ShippedTest(GetParam()), level(*WrittenLevels().at(GetParam())) {}
+  ShippedLevelTest() : level(*WrittenLevels().at(GetParam())) {}
 
   /// The level's first building of that type, or null.
   const BuildingView* BuildingOf(BuildingType type) const {
