@@ -124,3 +124,8 @@ Screenshot Window::Capture() const {
 void Window::Present() { SDL_GL_SwapWindow(window.get()); }
 
 }  // namespace Host
+
+#ifdef __SANITIZE_ADDRESS__
+// The OpenGL driver stays loaded, or the leak checker would take its global tables for leaks of ours.
+extern "C" int dlclose(void*) { return 0; }
+#endif
