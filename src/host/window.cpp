@@ -128,4 +128,6 @@ void Window::Present() { SDL_GL_SwapWindow(window.get()); }
 #ifdef __SANITIZE_ADDRESS__
 // The OpenGL driver stays loaded, or the leak checker would take its global tables for leaks of ours.
 extern "C" int dlclose(void*) { return 0; }
+// SDL does not shut the message bus down.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus"; }
 #endif
