@@ -1,5 +1,6 @@
 #include "running_game.h"
 
+#include "engine/storage/serializer.h"
 #include "game/behaviours.h"
 #include "game/framework/installers.h"
 #include "playtest/playthrough.h"
@@ -9,7 +10,8 @@ namespace {
 
 std::string PlayTo(std::optional<Playtest::Milestone> milestone) {
   Playtest::Playthrough playthrough({.stopAt = milestone});
-  if (const auto report = playthrough.Run(); !report.failure.empty()) throw std::runtime_error(report.failure);
+  if (const auto report = playthrough.Run(); !report.failure.empty())
+    throw std::runtime_error(report.failure);
   return playthrough.preferences.GetString(PlayerDataInstaller::saveKey);
 }
 
@@ -24,6 +26,13 @@ const std::string& LateMineSave() {
 const std::string& FinishedGameSave() {
   static const std::string save = PlayTo({});
   return save;
+}
+
+std::string FreshLevelSave(int level) {
+  PlayerData save;
+  save.CurrentLevel = level;
+  save.LevelPlayerDatas.resize(PlayerData::kLevelCount, {.StartCut = true});
+  return Serialize(save, TextForm::Binary);
 }
 
 RunningGame::RunningGame(const std::string& save, Preferences store)

@@ -6,6 +6,8 @@
 /// Saves that the automatic player has made. Each takes a few seconds to make, the first time.
 const std::string& LateMineSave();
 const std::string& FinishedGameSave();
+/// Just after that level's opening cutscene, with every deposit standing.
+std::string FreshLevelSave(int level);
 
 /// The shipped game, loaded from nothing and started from a save.
 struct RunningGame {
