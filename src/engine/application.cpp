@@ -12,7 +12,6 @@ namespace Engine {
 namespace {
 
 constexpr float kParsedProgress = 0.45f;
-constexpr float kBuiltProgress = 0.9f;
 
 }  // namespace
 
@@ -103,7 +102,7 @@ void Application::AdvanceLoad() {
   }
   if (!load->objects) {
     load->objects = BuildObjects(document);
-    load->progress = kBuiltProgress;
+    load->progress = kReadyProgress;
     if (load->spread) return;
   }
   std::unique_ptr<SceneObject> objects = std::move(load->objects);

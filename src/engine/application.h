@@ -56,11 +56,12 @@ class Application {
 
   Graphics& graphics() { return *ownGraphics; }
   Physics& physics() { return *ownPhysics; }
-  Ui& ui() const { return *ownUi; }
+  Ui& ui() { return *ownUi; }
 
   /// Loads the first scene and runs one frame of no length. If anything in that fails it throws, and the
   /// preferences are left untouched.
   void Start();
+  /// Throws only when a scene that is due cannot be built, and the old one is then still whole.
   void Frame(float seconds);
   void SetFocus(bool hasFocus);
 
@@ -68,7 +69,9 @@ class Application {
   void LoadScene(int index);
   /// The same, spread over a few frames in which the old scene plays on.
   void LoadSceneAsync(int index);
-  /// From 0 to 0.9, at which the new scene is ready to take over; none when no load is under way.
+  /// The progress at which the new scene is ready to take over.
+  static constexpr float kReadyProgress = 0.9f;
+  /// From 0 to kReadyProgress; none when no load is under way.
   std::optional<float> LoadProgress() const;
 
   /// The one T of this run, which outlives scene loads. Made on first use.

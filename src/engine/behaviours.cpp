@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/lighting.h"
 #include "engine/graphics/ground.h"
+#include "engine/graphics/lighting.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/virtual_camera.h"

@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -17,7 +18,7 @@ class Device {
  public:
   virtual ~Device() = default;
 
-  /// In pixels.
+  /// In pixels, and never less than 1.
   virtual glm::ivec2 ScreenSize() const = 0;
   /// The wall clock, in seconds since 1970.
   virtual double Now() const = 0;

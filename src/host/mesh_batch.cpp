@@ -1,6 +1,7 @@
 #include "host/mesh_batch.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <utility>
 

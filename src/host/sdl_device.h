@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/host.h"
 #include "host/window.h"
 

@@ -1,7 +1,6 @@
 #include "host/window.h"
 
 #include <GLES3/gl3.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #ifdef __GLIBC__
@@ -39,15 +38,6 @@ void KeepFreedMemory() {
 }
 
 }  // namespace
-
-void Screenshot::SavePng(const std::filesystem::path& file) const {
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<glm::u8vec4*>(pixels.data()), size.x, size.y, 32,
-                                         size.x * 4, SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) Fail("cannot write " + file.string());
-}
 
 Window::Video::Video(Kind kind) {
   if (kind == Kind::Offscreen) {

@@ -2,22 +2,11 @@
 
 #include <SDL.h>
 
-#include <cstdint>
-#include <filesystem>
-#include <glm/gtc/type_precision.hpp>
 #include <memory>
-#include <vector>
+
+#include "host/screenshot.h"
 
 namespace Host {
-
-/// What a window showed: opaque pixels, in rows from the top down.
-struct Screenshot {
-  glm::ivec2 size{0};
-  std::vector<glm::u8vec4> pixels;
-
-  /// Makes the folder if need be. Throws when the file cannot be written.
-  void SavePng(const std::filesystem::path& file) const;
-};
 
 /// The window and its OpenGL ES 3 context, which is current for as long as the window lives.
 class Window {

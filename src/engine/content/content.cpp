@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
 
 #include "engine/behaviours.h"
@@ -75,27 +74,31 @@ std::vector<std::string> Content::List(const std::string& folder) const {
 Template Content::LoadTemplate(const std::string& path) {
   const Template loaded{&Open(path)};
   // Listed before it is tried, since a template may name itself in a field.
-  if (!templates.emplace(path, loaded).second) return loaded;
+  if (!triedTemplates.insert(path).second) return loaded;
   try {
     BuildObjects(*loaded.document);
   } catch (const DataError&) {
-    templates.erase(path);
+    triedTemplates.erase(path);
     throw;
   }
   return loaded;
 }
 
 const Asset& Content::Load(const Registry::Class& type, const std::string& path) {
-  std::unique_ptr<Described>& slot = assets[{*type.type, path}];
-  if (!slot) {
-    std::unique_ptr<Described> made = type.make();
-    auto* asset = dynamic_cast<Asset*>(made.get());
+  const auto [entry, isNew] = assets.try_emplace({*type.type, path});
+  if (!isNew) return static_cast<const Asset&>(*entry->second);
+  // Listed before it is loaded, since it may name a template or an asset that names it in turn.
+  entry->second = type.make();
+  try {
+    auto* asset = dynamic_cast<Asset*>(entry->second.get());
     if (!asset) throw DataError("expected a class that is an asset");
     asset->name = std::filesystem::path(path).filename().string();
     asset->Load(*this, path);
-    slot = std::move(made);
+    return *asset;
+  } catch (...) {
+    assets.erase(entry);
+    throw;
   }
-  return static_cast<const Asset&>(*slot);
 }
 
 int Content::Layer(const Reader& name) const {
@@ -109,7 +112,8 @@ void Read(const Reader& reader, AnyAsset& value) {
   reader.Count(2);
   const Registry::Class* type = reader.content().registry.Find(reader[0].Text());
   if (!type) reader[0].Expected("the name of a registered class");
-  value.asset = FollowPath(reader[1], [&](const std::string& path) { return &reader.content().Load(*type, path); });
+  value.asset =
+      FollowPath(reader[1], [&](const std::string& path) { return &reader.content().Load(*type, path); });
 }
 
 void Read(const Reader& reader, Template& value) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -104,7 +105,7 @@ class Content {
 
   std::vector<std::filesystem::path> folders;
   std::unordered_map<std::string, Document> documents;
-  std::unordered_map<std::string, Template> templates;
+  std::set<std::string> triedTemplates;
   std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Described>> assets;
   std::unordered_map<const void*, std::shared_ptr<const void>> cache;
   std::vector<LayerMask> touching;

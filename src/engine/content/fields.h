@@ -131,6 +131,13 @@ void Read(const Reader& reader, Shared<T>& shared) {
   if (shared) Read(reader, *shared);
 }
 
+template <class T>
+T ReadAs(const Reader& reader) {
+  T value{};
+  Read(reader, value);
+  return value;
+}
+
 inline void Write(const Writer& writer, bool value) { writer.Set(value); }
 inline void Write(const Writer& writer, int value) { writer.Set(value); }
 inline void Write(const Writer& writer, float value) { writer.Set(static_cast<double>(value)); }

@@ -30,13 +30,6 @@ struct Variation {
   }
 };
 
-template <class T>
-T Value(const Reader& reader) {
-  T value{};
-  Read(reader, value);
-  return value;
-}
-
 SceneObject& Below(SceneObject& object, const std::string& path, const Reader& place) {
   try {
     return object.At(path);
@@ -87,11 +80,11 @@ class FileBuilder {
     } else if (key == "layer") {
       object.layer = value.content().Layer(value);
     } else if (key == "position") {
-      object.SetLocalPosition(Value<Vec3>(value));
+      object.SetLocalPosition(ReadAs<Vec3>(value));
     } else if (key == "rotation") {
-      object.SetLocalRotation(Euler(Value<Vec3>(value)));
+      object.SetLocalRotation(Euler(ReadAs<Vec3>(value)));
     } else if (key == "scale") {
-      object.SetLocalScale(value.IsNumber() ? Vec3(value.Float()) : Value<Vec3>(value));
+      object.SetLocalScale(value.IsNumber() ? Vec3(value.Float()) : ReadAs<Vec3>(value));
     } else if (key == "shapes") {
       Read(value, static_cast<MeshRenderer&>(BehaviourOf(object, "MeshRenderer", value)).mesh);
     } else if (key == "children") {
@@ -124,7 +117,8 @@ class FileBuilder {
   static Reader RowsOf(const Reader& map) {
     const Reader rows = map.Member("rows");
     if (!rows.IsText()) return rows;
-    return FollowPath(rows, [&](const std::string& path) { return Reader(map.content().Open(path)).Member("rows"); });
+    return FollowPath(
+        rows, [&](const std::string& path) { return Reader(map.content().Open(path)).Member("rows"); });
   }
 
   void ApplyMap(const Reader& map, SceneObject& parent) {
@@ -157,7 +151,7 @@ class FileBuilder {
 
     const auto vary = variant.Find("vary");
     if (!vary) return;
-    const auto variation = Value<Variation>(*vary);
+    const auto variation = ReadAs<Variation>(*vary);
     SceneObject& part = Below(object, variation.part, *vary);
     const float turn = random.Float(-variation.turn, variation.turn);
     const float scale = random.Float(variation.scale.x, variation.scale.y);

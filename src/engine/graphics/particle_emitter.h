@@ -13,8 +13,8 @@ class ParticleEmitter final : public Behaviour {
  public:
   enum class WhenDone { Stay, Hide, Destroy };
 
-  /// From the start, together with the emitters beneath it, and with the burst at once: the blow that breaks
-  /// a stone must still throw its chips. Shows the object again if it has hidden itself.
+  /// From the start, together with the emitters beneath it, and with the burst at once: the object may be
+  /// about to go. Shows the object again if it has hidden itself.
   void Play();
   /// No new particles come, from this emitter or those beneath it.
   void Stop();

@@ -25,10 +25,7 @@ class Keys {
   template <class T>
   std::optional<T> Get(std::string_view key) {
     const auto reader = Find(key);
-    if (!reader) return {};
-    T value{};
-    Read(*reader, value);
-    return value;
+    return reader ? std::optional(ReadAs<T>(*reader)) : std::nullopt;
   }
 
   void RejectOthers() const {
@@ -43,23 +40,16 @@ class Keys {
   std::vector<std::string_view> known;
 };
 
-template <class Vector>
-Vector ReadVector(const Reader& reader) {
-  Vector value;
-  Read(reader, value);
-  return value;
-}
-
 /// A single number stands for every axis.
 template <class Vector>
 Vector ReadSize(const std::optional<Reader>& reader) {
   if (!reader) return Vector(1);
-  return reader->IsNumber() ? Vector(reader->Float()) : ReadVector<Vector>(*reader);
+  return reader->IsNumber() ? Vector(reader->Float()) : ReadAs<Vector>(*reader);
 }
 
 std::vector<Vec2> ReadPoints(const Reader& reader, size_t fewest) {
   if (reader.Count() < fewest) reader.Expected(fmt::format("at least {} points", fewest));
-  return ReadVector<std::vector<Vec2>>(reader);
+  return ReadAs<std::vector<Vec2>>(reader);
 }
 
 int ReadSides(Keys& keys, int fallback) {
@@ -75,18 +65,18 @@ void ReadGeometry(const Reader& reader, Keys& keys, Shape& shape) {
   const Reader size = *keys.Find(kind);
   if (kind == "box") {
     const float bevel = keys.Get<float>("bevel").value_or(0);
-    shape.solid = MakeBox(ReadVector<Vec3>(size), bevel, ReadSize<Vec2>(keys.Find("taper")));
+    shape.solid = MakeBox(ReadAs<Vec3>(size), bevel, ReadSize<Vec2>(keys.Find("taper")));
   } else if (kind == "sphere") {
     shape.solid = MakeSphere(ReadSize<Vec3>(size), ReadSides(keys, kDefaultSides));
   } else if (kind == "cylinder") {
-    const auto measures = ReadVector<Vec2>(size);
+    const auto measures = ReadAs<Vec2>(size);
     const float taper = keys.Get<float>("taper").value_or(1);
     shape.solid = MakeCylinder(measures.x, measures.y, taper, ReadSides(keys, kDefaultSides));
   } else if (kind == "rock") {
-    shape.solid = MakeRock(ReadVector<Vec3>(size), shape.seed);
+    shape.solid = MakeRock(ReadAs<Vec3>(size), shape.seed);
     shape.mottle = kRockMottle;
   } else if (kind == "torus") {
-    const auto measures = ReadVector<Vec2>(size);
+    const auto measures = ReadAs<Vec2>(size);
     const float arc = keys.Get<float>("arc").value_or(360);
     shape.solid = MakeTorus(measures.x, measures.y, arc, ReadSides(keys, kDefaultTorusSides));
   } else if (kind == "lathe") {

@@ -21,7 +21,6 @@ bool LinesCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
 void Collider2D::Describe(Members& members) {
   members("center", center);
   members("radius", radius);
-  members("start", start);
   members("arc", arc);
   members("trigger", trigger);
 }
@@ -36,7 +35,7 @@ void Collider2D::TraceOutline() {
   const float spacing = arc / static_cast<float>(outline.size() - 2);
   least = most = outline[0] = toWorld * Vec4(center, 0, 1);
   for (size_t i = 1; i < outline.size(); ++i) {
-    const float angle = glm::radians(start + spacing * static_cast<float>(i - 1));
+    const float angle = glm::radians(spacing * static_cast<float>(i - 1));
     outline[i] = toWorld * Vec4(center + Vec2(std::sin(angle), std::cos(angle)) * radius, 0, 1);
     least = glm::min(least, outline[i]);
     most = glm::max(most, outline[i]);

@@ -14,8 +14,7 @@ class Collider2D final : public ContactSource {
  public:
   Vec2 center{0, 0};
   float radius = 0.5f;
-  /// The slice begins `start` degrees clockwise from the object's y axis, and goes on clockwise for `arc`.
-  float start = 0;
+  /// Degrees of the slice, clockwise from the object's y axis.
   float arc = 360;
 
   void Describe(Members& members) override;

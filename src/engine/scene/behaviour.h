@@ -15,7 +15,6 @@ class Behaviour : public Described, public Referent {
  public:
   SceneObject& object() const { return *owner; }
 
-  bool IsEnabled() const { return enabled; }
   void SetEnabled(bool value);
   bool IsRunning() const { return runCount & 1; }
   /// Takes this behaviour off its object at the end of the frame.

@@ -23,7 +23,7 @@ RoutineHandle RoutineRunner::Start(Behaviour& owner, Routine routine) {
   const auto run = std::make_shared<RoutineHandle::Run>(std::move(routine), owner, owner.object().showCount);
   runs.push_back(run);
   handle.run = run;
-  owner.Guarded([&] { Resume(*run); });
+  Resume(*run);
   return handle;
 }
 
@@ -31,15 +31,9 @@ void RoutineRunner::Update() {
   for (size_t i = 0; i < runs.size(); ++i) {
     RoutineHandle::Run& run = *runs[i];
     if (!run.IsLive() || run.lastFrame == App().time.frame) continue;
-    run.owner->Guarded([&] {
-      Wait& wait = run.routine.frame.promise().wait;
-      wait.seconds -= App().time.delta;
-      if (wait.seconds > 0) return;
-      run.stopped = true;  // and stays so if the condition throws
-      const bool due = !wait.condition || wait.condition();
-      run.stopped = false;
-      if (due) Resume(run);
-    });
+    float& secondsLeft = run.routine.frame.promise().wait.seconds;
+    secondsLeft -= App().time.delta;
+    if (secondsLeft <= 0) Resume(run);
   }
   Sweep();
 }
@@ -50,12 +44,8 @@ void RoutineRunner::Sweep() {
 
 void RoutineRunner::Resume(RoutineHandle::Run& run) {
   run.lastFrame = App().time.frame;
-  try {
-    run.routine.frame.resume();
-  } catch (...) {
-    run.stopped = true;
-    throw;
-  }
+  // A coroutine that has thrown counts as done.
+  run.owner->Guarded([&] { run.routine.frame.resume(); });
   run.stopped |= run.routine.frame.done();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <coroutine>
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -15,31 +15,23 @@ class Behaviour;
 /// What a routine awaits. It is looked at once a frame, from the next frame on.
 struct Wait {
   float seconds = 0;
-  std::function<bool()> condition;
 };
 
 inline Wait NextFrame() { return {}; }
 /// Of game time.
 inline Wait Seconds(float seconds) { return {seconds}; }
-/// Does not wait at all if `condition` holds already.
-inline Wait Until(std::function<bool()> condition) { return {0, std::move(condition)}; }
 
 /// A sequence in time, written as a coroutine and run by Behaviour::Start(). It outlives the call that made
 /// it, so it takes its arguments by value, and a lambda that is one must capture nothing.
 class [[nodiscard]] Routine {
  public:
   struct promise_type {
-    struct Awaiter : std::suspend_always {
-      bool ready;
-      bool await_ready() const { return ready; }
-    };
-
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
-    Awaiter await_transform(const Wait& next) {
+    std::suspend_always await_transform(Wait next) {
       wait = next;
-      return {{}, wait.condition && wait.condition()};
+      return {};
     }
     void return_void() {}
     void unhandled_exception() { throw; }

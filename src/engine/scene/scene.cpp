@@ -86,15 +86,19 @@ void Scene::Broadcast(const std::function<void(Behaviour&)>& callback) {
 }
 
 void Scene::Unload(bool evenKeptObjects) {
-  std::vector<Ref<SceneObject>> leaving;
-  for (const auto& object : top.children()) {
-    if (evenKeptObjects || !object->keptAcrossLoads) leaving.emplace_back(*object);
-  }
+  const auto leaving = [&] {
+    std::vector<Ref<SceneObject>> objects;
+    for (const auto& object : top.children()) {
+      if (evenKeptObjects || !object->keptAcrossLoads) objects.emplace_back(*object);
+    }
+    return objects;
+  };
   // Every last callback runs while the rest of the scene can still be reached.
-  for (const Ref<SceneObject> object : leaving) {
+  for (const Ref<SceneObject> object : leaving()) {
     if (object) object->FinishTree();
   }
-  for (const Ref<SceneObject> object : leaving) {
+  // Listed afresh: what those callbacks made must not stray into the next scene.
+  for (const Ref<SceneObject> object : leaving()) {
     if (object) object->DestroyNow();
   }
   tweens.Clear();

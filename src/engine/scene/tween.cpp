@@ -42,6 +42,18 @@ Vec3 Along(const std::vector<Vec3>& points, float t) {
   return glm::mix(points[index], points[index + 1], place - static_cast<float>(index));
 }
 
+std::function<void(float)> LocalYMover(SceneObject& target, float to) {
+  return [&target, from = target.localPosition().y, to](float t) {
+    target.SetLocalPosition({target.localPosition().x, glm::mix(from, to, t), target.localPosition().z});
+  };
+}
+
+std::function<void(float)> ScaleSwinger(SceneObject& target, const std::vector<Vec3>& points) {
+  return [&target, points, from = target.localScale()](float t) {
+    target.SetLocalScale(from + Along(points, t));
+  };
+}
+
 }  // namespace
 
 struct Tween::State {
@@ -135,12 +147,6 @@ Tween Tween::JumpLocalTo(SceneObject& target, Vec3 position, float height, float
           }};
 }
 
-static std::function<void(float)> LocalYMover(SceneObject& target, float to) {
-  return [&target, from = target.localPosition().y, to](float t) {
-    target.SetLocalPosition({target.localPosition().x, glm::mix(from, to, t), target.localPosition().z});
-  };
-}
-
 Tween Tween::MoveLocalYTo(SceneObject& target, float y, float seconds) {
   return {seconds, &target, [=, &target] { return LocalYMover(target, y); }};
 }
@@ -171,12 +177,6 @@ Tween Tween::ScaleTo(SceneObject& target, Vec3 scale, float seconds) {
               target.SetLocalScale(glm::mix(from, scale, t));
             };
           }};
-}
-
-static std::function<void(float)> ScaleSwinger(SceneObject& target, const std::vector<Vec3>& points) {
-  return [&target, points, from = target.localScale()](float t) {
-    target.SetLocalScale(from + Along(points, t));
-  };
 }
 
 Tween Tween::PunchScale(SceneObject& target, Vec3 punch, float seconds, int vibrato, float elasticity) {
@@ -258,7 +258,7 @@ Tween Tween::OnKill(Callback callback) const {
 void Tween::Kill(const SceneObject& target) {
   const auto& playing = App().scene.tweens.playing;
   for (size_t i = 0; i < playing.size(); ++i) {
-    if (playing[i]->target.Get() == &target) playing[i]->End();
+    if (playing[i]->target.Get() == &target && !playing[i]->inSequence) playing[i]->End();
   }
 }
 

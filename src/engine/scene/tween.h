@@ -63,7 +63,7 @@ class Tween {
   /// After completing, or on dying early; not when the scene unloads.
   Tween OnKill(Callback callback) const;
 
-  /// Ends the tweens of `target` where they are.
+  /// Ends the tweens of `target` where they are, except the steps of sequences.
   static void Kill(const SceneObject& target);
 
  private:

@@ -29,9 +29,7 @@ std::string Serialize(const T& record, TextForm form) {
 template <class T>
 T Deserialize(const std::string& text, TextForm form) {
   const Document document = Detail::Parse(form, text);
-  T record{};
-  Read(Reader(document), record);
-  return record;
+  return ReadAs<T>(Reader(document));
 }
 
 }  // namespace Engine

@@ -21,7 +21,7 @@ Area Canvas::column() const {
 }
 
 void Canvas::FitToWindow() {
-  const Vec2 pixels = glm::max(App().device.ScreenSize(), 1);
+  const Vec2 pixels = App().device.ScreenSize();
   const float scale = ScaleFor(pixels);
   object().SetLocalPosition({pixels / 2.0f, 0});
   object().SetLocalScale(Vec3(scale));

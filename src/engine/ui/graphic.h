@@ -22,6 +22,7 @@ class Font final : public Asset {
   std::string file;
 
   void Describe(Members& members) override { members("file", file); }
+  void Load(Content& content, const std::string& path) override;
 };
 
 /// Something that is drawn in its object's Rect.

@@ -23,7 +23,8 @@ SceneObject* TopmostAt(SceneObject& object, Vec2 pixel) {
   for (const auto& child : object.children() | std::views::reverse) {
     if (SceneObject* hit = TopmostAt(*child, pixel)) return hit;
   }
-  if (std::ranges::none_of(object.behaviours(), [](const auto& own) { return TakesPresses(*own); })) return nullptr;
+  if (std::ranges::none_of(object.behaviours(), [](const auto& own) { return TakesPresses(*own); }))
+    return nullptr;
   const Rect* rect = object.Find<Rect>();
   return rect && rect->Contains(pixel) ? &object : nullptr;
 }
@@ -58,6 +59,7 @@ void Collect(const SceneObject& object, UiDraw draw, std::vector<UiDraw>& draws)
 }  // namespace
 
 void Ui::Add(Canvas& canvas) {
+  if (!picture.usualFont) picture.usualFont = &App().content.Load<Font>(kUsualFont);
   if (canvas.space != Canvas::Space::Screen) return worldCanvases.Add(canvas);
   std::erase_if(screenCanvases, [&](Ref<Canvas> other) { return !other || other.Get() == &canvas; });
   const auto order = [](Ref<Canvas> other) { return other->order; };
@@ -70,7 +72,11 @@ void Ui::Update() {
   }
   const Input& input = App().input;
   for (const PointerEvent& event : input.PointerEvents()) {
-    event.phase == PointerEvent::Phase::Down ? Press(event) : DragOrLift(event);
+    if (event.phase == PointerEvent::Phase::Down) {
+      Press(event);
+    } else {
+      DragOrLift(event);
+    }
   }
   if (Joystick* stick = RunningJoystick()) {
     stick->FollowKeys(input);
@@ -132,7 +138,8 @@ void Ui::FindCanvasesInView(const Viewpoint& viewpoint) {
     if (density == 0) return;
     const Vec3 pixel((Vec2(clip) / clip.w + 1.0f) * window / 2.0f, 0);
     const bool floats = canvas.space == Canvas::Space::Floating;
-    inView.push_back({&canvas, floats ? Compose(pixel, kNoRotation, Vec3(density)) : object.matrix(), density, clip.z});
+    inView.push_back(
+        {&canvas, floats ? Compose(pixel, kNoRotation, Vec3(density)) : object.matrix(), density, clip.z});
   });
   std::ranges::sort(inView, {}, [](const PlacedCanvas& placed) {
     return std::tuple(placed.canvas->order, -placed.distance, placed.transform[3].x);
@@ -140,7 +147,6 @@ void Ui::FindCanvasesInView(const Viewpoint& viewpoint) {
 }
 
 const UiPicture& Ui::TakePicture(const Viewpoint& viewpoint) {
-  if (!picture.usualFont) picture.usualFont = &App().content.Load<Font>(kUsualFont);
   picture.inWorld.clear();
   picture.onScreen.clear();
   FindCanvasesInView(viewpoint);

@@ -48,9 +48,11 @@ Quat SideArrowView::GetScreenRotationFromWorldDirection(Vec3 worldDirection, con
   return Euler({0, 0, glm::degrees(std::atan2(-way.x, way.y)) + arrowImageAngle});
 }
 
-Vec2 SideArrowView::GetClampedScreenPositionFromWorldPoint(Vec3 worldDirection, const Camera& camera, float treshold) {
+Vec2 SideArrowView::GetClampedScreenPositionFromWorldPoint(Vec3 worldDirection, const Camera& camera,
+                                                           float treshold) {
   const Vec2 screen = App().device.ScreenSize();
-  const Vec2 halfBorder = (screen - std::max(screen.x, screen.y) * treshold) / 2.0f;
+  // In a window that is little more than a strip, the margin leaves no room across it.
+  const Vec2 halfBorder = glm::max(screen - std::max(screen.x, screen.y) * treshold, 1.0f) / 2.0f;
   const Vec2 way = ScreenDirection(worldDirection, camera);
   const Vec2 reach = glm::abs(way) / halfBorder;
   return screen / 2.0f + way / std::max(reach.x, reach.y);
@@ -82,7 +84,8 @@ void UpdateArrowUISystem::SetArrows() {
   for (Entity building : filterBuilding) {
     const auto entry = screen->ArrowViews.find(pool().Building.Get(building).Type);
     if (entry == screen->ArrowViews.end()) continue;
-    SideArrowView& arrow = entry->second->Init(Camera::Main(), game->PlayerView->object(), pool().ObjectOf(building));
+    SideArrowView& arrow =
+        entry->second->Init(Camera::Main(), game->PlayerView->object(), pool().ObjectOf(building));
     arrow.work = pool().Level.Get(building).Value > 0;
   }
 }

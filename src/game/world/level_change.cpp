@@ -5,8 +5,6 @@
 namespace {
 
 constexpr int kGameScene = 0;
-/// The progress at which the new scene is ready to take over.
-constexpr float kReadyProgress = 0.9f;
 
 }  // namespace
 
@@ -26,7 +24,7 @@ Routine LoadingSceneAsyncSystem::LoadSceneAsync() {
   Bootstrap::Instance()->SaveGame();
   App().LoadSceneAsync(kGameScene);
   while (const auto progress = App().LoadProgress()) {
-    screen->SetProgress(Clamp01(*progress / kReadyProgress));
+    screen->SetProgress(Clamp01(*progress / Application::kReadyProgress));
     co_await NextFrame();
   }
 }

@@ -1,4 +1,8 @@
+#include <fstream>
+
+#include "engine/ui/graphic.h"
 #include "support/engine_test.h"
+#include "support/folders.h"
 
 namespace {
 
@@ -23,6 +27,13 @@ class Widget final : public Behaviour {
     members("peer", peer);
     members("spawn", spawn);
   }
+};
+
+class Link final : public Asset {
+ public:
+  const Link* next = nullptr;
+
+  void Describe(Members& members) override { members("next", next); }
 };
 
 class ContentTest : public EngineTest {
@@ -93,6 +104,30 @@ TEST_F(ContentTest, AFaultStopsTheStartWithTheFileThePlaceAndWhatWasExpected) {
   }
   EXPECT_THAT([&] { content.Add("torn", "{\n\"name\": }"); },
               testing::ThrowsMessage<DataError>(testing::AllOf(HasSubstr("torn.json"), HasSubstr("line 2"))));
+}
+
+TEST_F(ContentTest, AssetsMayNameEachOtherAndAFaultyOneIsNotKept) {
+  content.Add("ping", R"({"next": "pong"})");
+  content.Add("pong", R"({"next": "ping"})");
+  const Link& ping = content.Load<Link>("ping");
+  EXPECT_EQ(ping.next->name, "pong");
+  EXPECT_EQ(ping.next->next, &ping);
+
+  content.Add("loose", R"({"next": "nowhere"})");
+  EXPECT_THROW(content.Load<Link>("loose"), DataError);
+  EXPECT_THROW(content.Load<Link>("loose"), DataError);
+}
+
+TEST(AssetFilesTest, AMissingFontOrATornPictureIsFoundOnLoading) {
+  const TemporaryFolder folder;
+  std::ofstream(folder.path / "settings.json") << R"({"layers": [["Default", []]]})";
+  std::ofstream(folder.path / "font.json") << R"({"file": "nowhere.ttf"})";
+  std::ofstream(folder.path / "torn.svg") << "<svg><path";
+  Content content({folder.path});
+  EXPECT_THAT([&] { content.Load<Font>("font"); },
+              testing::ThrowsMessage<DataError>(HasSubstr("nowhere.ttf")));
+  EXPECT_THAT([&] { content.Load<Sprite>("torn"); },
+              testing::ThrowsMessage<DataError>(HasSubstr("torn.svg")));
 }
 
 }  // namespace

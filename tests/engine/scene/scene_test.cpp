@@ -1,3 +1,4 @@
+#include "engine/ui/button.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -35,6 +36,12 @@ class LateTracer final : public Tracer {
   int ExecutionOrder() const override { return 1; }
 };
 
+/// Leaves an object behind as it goes.
+class Litterer final : public Behaviour {
+ public:
+  void OnDestroy() override { App().scene.root().AddChild("Litter").Add<Tracer>(); }
+};
+
 Routine Narrate(float pause) {
   Log::Info("begin");
   co_await Seconds(pause);
@@ -49,7 +56,7 @@ Routine Stumble() {
 class SceneTest : public EngineTest {
  protected:
   SceneTest() {
-    content.registry.Add<Tracer, LateTracer>();
+    content.registry.Add<Tracer, LateTracer, Litterer>();
     frameTime = Time::kPhysicsStep;
   }
 
@@ -74,6 +81,23 @@ TEST_F(SceneTest, CallbacksGoPhaseByPhaseInExecutionOrder) {
   At("B").DestroyNow();
   app.reset();
   EXPECT_EQ(TakeLog(), "B.disable B.destroy A.quit A.disable A.destroy");
+}
+
+TEST_F(SceneTest, ClicksOpenTheFrameClipEventsFollowTheTweensAndDestructionEndsIt) {
+  content.Add("bell", R"({"layers": [{"states": {"Idle": {"length": 1, "events": [[0, "Ring"]]}}}]})");
+  Start(R"({"Canvas": {}, "children": [
+    {"name": "A", "Tracer": {}, "Animator": {"clips": "bell"}, "Rect": {"stretch": [1, 1]}, "Button": {}}]})");
+  At<Button>("A").clicked.Add([this] {
+    Log::Info("click");
+    Tween::After(0, [] { Log::Info("tween"); });
+    At("A").Destroy();
+  });
+  for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
+    app->input.AddPointerEvent({phase, 0, Vec2(device.screenSize / 2)});
+  }
+  log.clear();
+  RunFrames();
+  EXPECT_EQ(TakeLog(), "click A.step A.frame tween A.ring A.late A.disable A.destroy");
 }
 
 TEST_F(SceneTest, AnObjectIsCreatedWhenFirstShownAndRunsOnlyWhileItIs) {
@@ -255,6 +279,25 @@ TEST_F(SceneTest, ALoadReportsProgressThenReplacesTheSceneWithItsRoutinesTweensA
   Run(1);
   EXPECT_THAT(TakeLog(), Not(HasSubstr("tween")));
   EXPECT_THROW(app->LoadScene(1), DataError);
+}
+
+TEST_F(SceneTest, WhatALastCallbackMakesGoesWithTheOldScene) {
+  Start(R"({"name": "A", "Litterer": {}})");
+  app->LoadScene(0);
+  RunFrames();
+  EXPECT_EQ(TakeLog(), "Litter.create Litter.enable Litter.disable Litter.destroy");
+  EXPECT_EQ(app->scene.root().children().size(), 1);
+}
+
+TEST_F(SceneTest, ASceneThatCannotBeBuiltLeavesTheOldOneToQuitInOrder) {
+  Start(R"({"name": "A", "Tracer": {}})");
+  content.Add("faulty", R"({"Tracer": {}, "children": [{"Gadget": {}}]})");
+  content.settings.scenes.push_back("faulty");
+  log.clear();
+  app->LoadScene(1);
+  EXPECT_THROW(RunFrames(), DataError);
+  app.reset();
+  EXPECT_EQ(TakeLog(), "A.quit A.disable A.destroy");
 }
 
 }  // namespace

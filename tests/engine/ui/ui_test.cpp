@@ -183,4 +183,21 @@ TEST_F(UiTest, ThePictureHoldsWhatIsShownAndInViewFromBackToFront) {
   EXPECT_EQ(picture.inWorld.size(), 1u);
 }
 
+TEST_F(UiTest, AnAnimatorMovesAButtonAndItsPressesWithItEachTimeItIsShown) {
+  content.Add("slide", R"({"layers": [{"states": {"In": {"length": 1, "tracks": {
+    "Button": {"linear": true, "position": [[0, [-400, 0, 0]], [1, [0, 0, 0]]]}}}}}]})");
+  device.screenSize = {1080, 1920};
+  StartScreen(R"({"name": "Panel", "active": false, "Animator": {"clips": "slide"}, "children": [
+    {"name": "Button", "Rect": {"anchor": [1, 0], "at": [-100, 300], "size": [100, 100]}, "Button": {}}]})");
+  for (int showing = 0; showing < 2; ++showing) {
+    At("Panel").SetActive(true);
+    Run(0.5f);
+    EXPECT_EQ(app->ui().HitAt({780, 300}), &At("Button"));
+    EXPECT_EQ(app->ui().HitAt({980, 300}), nullptr);
+    Run(0.6f);
+    EXPECT_EQ(At("Button").position(), Vec3(980, 300, 0));
+    At("Panel").SetActive(false);
+  }
+}
+
 }  // namespace

@@ -60,6 +60,12 @@ TEST_F(PointersTest, AnEdgeArrowShowsTheWayToABuiltShopThatIsOutOfView) {
   Run(1);
   EXPECT_FALSE(isShown());
 
+  // The margin is more than the height of this window.
+  device.screenSize = {7000, 320};
+  EXPECT_THAT(SideArrowView::GetClampedScreenPositionFromWorldPoint(kForward, Camera::Main(), 0.05f),
+              IsNear(Vec2(3500, 160), 1));
+  device.screenSize = {1920, 1080};
+
   // Off the screen, but in no direction.
   At("Level0/PlayerSP").SetPosition(At("Player").position() + kUp * 15.0f);
   view.target = At("Level0/PlayerSP");

@@ -3,6 +3,7 @@
 #include "game/presentation/fading_views.h"
 #include "game/presentation/feedback_views.h"
 #include "game/presentation/hud_screens.h"
+#include "game/presentation/shop_screen.h"
 #include "game/world/building_views.h"
 #include "support/game_test.h"
 
@@ -207,6 +208,120 @@ TEST_F(ViewsTest, AFlightStopsTimeForFourSecondsAndComesBack) {
   camera.lookAt = lookAt;
   rig.ShowTarget(At("Goal"), 1.5f, true);
   EXPECT_EQ(app->time.scale, 0);
+}
+
+TEST_F(ViewsTest, TheShopShowsJustTheRowsOnSaleOnTheBackThatFitsThem) {
+  StartViews();
+  auto& shop = At<ShopUIScreen>("Hud/Shop");
+  shop.Open();
+  const auto shown = [&] {
+    std::vector<std::string> names;
+    for (const auto row : shop.object().FindAllInChildren<ShopRow>()) names.push_back(row->object().name);
+    for (const char* back : {"ShortBack", "TallBack"}) {
+      if (shop.object().At(back).IsShown()) names.push_back(back);
+    }
+    names.push_back(At<Image>("Hud/Shop/Banner").sprite->name);
+    return names;
+  };
+  shop.SetUpTypes({UpType::ATTACK, UpType::ATTACK_SPEED, UpType::HP}, {}, BuildingType::TRAINER);
+  EXPECT_THAT(shown(), ElementsAre("Attack", "AttackSpeed", "Hp", "TallBack", "banner_trainer"));
+  shop.SetUpTypes({UpType::BOMB_DAMAGE}, {ResType::BOMB}, BuildingType::ALCHEMIST);
+  EXPECT_THAT(shown(), ElementsAre("BombDamage", "Bomb", "ShortBack", "banner_alchemist"));
+}
+
+TEST_F(ViewsTest, AnUpgradeRowShowsItsPriceThenAnArtefactThenTheMaximum) {
+  StartViews();
+  At<ShopUIScreen>("Hud/Shop").Open();
+  auto& row = At<UpgradesUIItem>("Hud/Shop/Mine");
+  const std::string &label = At<Text>("Hud/Shop/Mine/Label").text,
+                    &price = At<Text>("Hud/Shop/Mine/Price").text;
+  const SceneObject& plank = At("Hud/Shop/Mine/Plank");
+
+  for (const bool affordable : {false, true}) {
+    row.UpdateUIItem({35, ResType::GOLD}, affordable, UpType::MINE, 3);
+    EXPECT_EQ(row.Button->interactable, affordable);
+    EXPECT_EQ(row.Button->image().sprite->name, affordable ? "button_green" : "button_grey");
+    EXPECT_FALSE(plank.IsShown());
+    row.SetArtReq(ResType::ANVIL);
+    EXPECT_TRUE(plank.IsShown());
+  }
+  EXPECT_EQ(price, "35");
+  EXPECT_THAT(label, testing::EndsWith("\nLevel 3"));
+
+  row.SetMax(UpType::MINE);
+  EXPECT_THAT(label, testing::EndsWith("\nMax"));
+  EXPECT_FALSE(plank.IsShown() || row.Button->object().IsShown());
+}
+
+TEST_F(ViewsTest, TheCongratulationsStayTwoSecondsThenSlideOffAndClose) {
+  StartViews();
+  auto& screen = At<CongratulationsUIScreen>("Congratulations");
+  const SceneObject& banner = At("Congratulations/Banner");
+  screen.Open();
+  screen.Animate();
+  Run(1.9f);
+  EXPECT_TRUE(At("Celebration").IsShown());
+  EXPECT_NEAR(banner.position().y / device.screenSize.y, 0.5f, 0.1f);
+  Run(0.5f);
+  EXPECT_TRUE(banner.IsShown());
+  EXPECT_GT(banner.position().y, device.screenSize.y);
+  Run(0.2f);
+  EXPECT_FALSE(banner.IsShown() || At("Celebration").IsActive());
+}
+
+TEST_F(ViewsTest, AFuseFlashesEverFasterUntilItIsStopped) {
+  StartViews(R"({"name": "Fuse", "PulsingView": {"pulseImage": "Fuse/Flash", "curve": [[0, 0.8], [0.5, 0.2]]},
+                 "children": [{"name": "Flash", "active": false, "Image": {}}]})");
+  const SceneObject& flash = At("Fuse/Flash");
+  const auto flashesIn = [&](float seconds) {
+    int flashes = 0;
+    for (float time = 0; time < seconds; time += frameTime) {
+      const bool wasLit = flash.IsShown();
+      RunFrames();
+      flashes += flash.IsShown() && !wasLit;
+    }
+    return flashes;
+  };
+  At<PulsingView>("Fuse").AnimatePulse(6);
+  EXPECT_EQ(flashesIn(1.7f), 2);
+  Run(1.7f);
+  EXPECT_GE(flashesIn(1.7f), 7);
+  At<PulsingView>("Fuse").StopAnimation();
+  EXPECT_EQ(flashesIn(1), 0);
+}
+
+TEST_F(ViewsTest, ABridgeStandsWhenItsAnimationEndsOrAtOnceFromASave) {
+  StartViews(
+      R"({"template": "templates/mine/bridge", "name": "Bought", "AnimatorBuildingView": {"animTime": 1}},
+                {"template": "templates/mine/bridge", "name": "Loaded"})");
+  auto &bought = At<BuildingView>("Bought"), &loaded = At<BuildingView>("Loaded");
+  bought.SetByLevel(1, true);
+  loaded.SetByLevel(1, false);
+  EXPECT_TRUE(loaded.Visual->IsShown());
+  Run(0.9f);
+  EXPECT_TRUE(bought.Level0Visual->Get<Animator>().IsInState("Build"));
+  EXPECT_FALSE(bought.Visual->IsShown() || bought.buyEffect->IsShown());
+  Run(0.15f);
+  EXPECT_TRUE(bought.Visual->IsShown() && bought.buyEffect->IsShown());
+  EXPECT_FALSE(loaded.buyEffect->IsShown());
+  for (const BuildingView* view : {&bought, &loaded}) {
+    EXPECT_FALSE(view->Level0Visual->IsShown() || view->ZoneView->object().IsShown());
+  }
+}
+
+TEST_F(ViewsTest, AMagicWallSinksBeforeItIsGone) {
+  StartViews(R"({"template": "templates/buildings/magic_wall", "FallingBuildingView": {"fallTime": 1}})");
+  auto& wall = At<BuildingView>("MagicWall");
+  wall.SetByLevel(0, true);
+  EXPECT_TRUE(At("MagicWall/StaffLevel").IsShown());
+  wall.SetByLevel(1, true);
+  Run(0.9f);
+  EXPECT_TRUE(wall.Level0Visual->IsShown());
+  EXPECT_LT(wall.Level0Visual->localPosition().y, -4);
+  EXPECT_FALSE(At("MagicWall/StaffLevel").IsShown() || wall.buyEffect->IsShown());
+  Run(0.15f);
+  EXPECT_TRUE(wall.buyEffect->IsShown());
+  EXPECT_FALSE(wall.Level0Visual->IsShown() || wall.ZoneView->object().IsShown());
 }
 
 }  // namespace
