@@ -18,7 +18,8 @@ std::unique_ptr<btCollisionShape> ShapeOf(const Collider& collider) {
     case Collider::Shape::Sphere:
       return std::make_unique<btSphereShape>(collider.radius * scale.x);
     default:
-      return std::make_unique<btCapsuleShape>(collider.radius * scale.x, (collider.height - 2 * collider.radius) * scale.y);
+      return std::make_unique<btCapsuleShape>(collider.radius * scale.x,
+                                              (collider.height - 2 * collider.radius) * scale.y);
   }
 }
 
@@ -43,16 +44,21 @@ void BarePhysicsStep(benchmark::State& state) {
     const SceneObject& object = collider->object();
     const RigidBody* owner = object.FindInParents<RigidBody>();
     btCollisionShape* shape = shapes.emplace_back(ShapeOf(*collider)).get();
-    btRigidBody& body = *bodies.emplace_back(std::make_unique<btRigidBody>(owner ? owner->mass : 0, nullptr, shape));
+    btRigidBody& body =
+        *bodies.emplace_back(std::make_unique<btRigidBody>(owner ? owner->mass : 0, nullptr, shape));
     const Quat turn = object.rotation();
-    body.setWorldTransform(btTransform({turn.x, turn.y, turn.z, turn.w}, ToBullet(object.matrix() * Vec4(collider->center, 1))));
-    if (collider->trigger) body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    body.setWorldTransform(
+        btTransform({turn.x, turn.y, turn.z, turn.w}, ToBullet(object.matrix() * Vec4(collider->center, 1))));
+    if (collider->trigger) {
+      body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    }
     if (owner) {
       body.setActivationState(DISABLE_DEACTIVATION);
       body.setLinearFactor({1, 0, 1});
       movers.emplace_back(&body, ToBullet(owner->velocity()));
     }
-    world.addRigidBody(&body, 1 << object.layer, static_cast<int>(running.content.LayersTouching(object.layer).bits));
+    world.addRigidBody(&body, 1 << object.layer,
+                       static_cast<int>(running.content.LayersTouching(object.layer).bits));
   }
 
   constexpr int kStepsEachWay = 25;

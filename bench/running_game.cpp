@@ -10,8 +10,9 @@ namespace {
 
 std::string PlayTo(std::optional<Playtest::Milestone> milestone) {
   Playtest::Playthrough playthrough({.stopAt = milestone});
-  if (const auto report = playthrough.Run(); !report.failure.empty())
+  if (const auto report = playthrough.Run(); !report.failure.empty()) {
     throw std::runtime_error(report.failure);
+  }
   return playthrough.preferences.GetString(PlayerDataInstaller::saveKey);
 }
 

@@ -14,8 +14,8 @@ void RegisterSamples(Engine::Registry& registry);
 
 /// Lets content name the game's classes.
 inline void RegisterGameBehaviours(Engine::Registry& registry) {
-  for (const auto add : {RegisterFramework, RegisterWorld, RegisterPresentation, RegisterCreatures, RegisterEconomy,
-                         RegisterProgression, RegisterServices, RegisterSamples}) {
+  for (const auto add : {RegisterFramework, RegisterWorld, RegisterPresentation, RegisterCreatures,
+                         RegisterEconomy, RegisterProgression, RegisterServices, RegisterSamples}) {
     add(registry);
   }
 }

@@ -32,8 +32,9 @@ fs::path FindContent() {
   const fs::path program = TakePath(SDL_GetBasePath(), "program folder");
   for (fs::path folder = program;; folder = folder.parent_path()) {
     if (fs::exists(folder / "content/settings.json")) return folder / "content";
-    if (!folder.has_relative_path())
+    if (!folder.has_relative_path()) {
       throw std::runtime_error("there is no content folder above " + program.string());
+    }
   }
 }
 

@@ -49,8 +49,9 @@ void MeshBatch::Add(const MeshDraw& draw, std::span<const Face> faces, Vec4 eye)
       if (hasTint && face.tinted) color = glm::clamp(Vec4(color) * tint + 0.5f, 0.0f, 255.0f);
       vertices.push_back({points[vertex.point], normalToWorld * vertex.normal, color, face.glow / 255.0f});
     }
-    for (std::uint32_t i = 2; i < face.vertexCount; ++i)
+    for (std::uint32_t i = 2; i < face.vertexCount; ++i) {
       triangles.emplace_back(first, first + i - 1, first + i);
+    }
   }
 }
 

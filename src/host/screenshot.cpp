@@ -14,7 +14,9 @@ void Screenshot::SavePng(const std::filesystem::path& file) const {
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<glm::u8vec4*>(pixels.data()), size.x, size.y, 32,
                                          size.x * 4, SDL_PIXELFORMAT_RGBA32),
       SDL_FreeSurface);
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) throw std::runtime_error(fmt::format("cannot write {} ({})", file.string(), SDL_GetError()));
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("cannot write {} ({})", file.string(), SDL_GetError()));
+  }
 }
 
 }  // namespace Host

@@ -53,8 +53,9 @@ void TranslateInput(const SDL_Event& event, Vec2 pointSize, Vec2 pixelSize, Inpu
       const SDL_MouseMotionEvent& motion = event.motion;
       if (motion.which == SDL_TOUCH_MOUSEID) return;
       input.MoveMouse(Vec2(motion.xrel, -motion.yrel) / pointSize * pixelSize);
-      if (input.IsHeld(Key::MouseLeft))
+      if (input.IsHeld(Key::MouseLeft)) {
         point(Phase::Move, kMousePointer, Vec2(motion.x, motion.y) / pointSize);
+      }
       return;
     }
 

@@ -8,8 +8,7 @@ namespace {
 using namespace Engine;
 
 constexpr int kShelfStep = 8;  // pixels; tiles of nearly one height share a shelf
-/// Of the atlas's side, so that four fit on a shelf. What is larger than this is soft anyway: rays, a banner,
-/// a wheel.
+/// Of the atlas's side, so that four fit on a shelf. What is larger is soft anyway: rays, a banner.
 constexpr float kLargestSprite = 0.245f;
 
 }  // namespace

@@ -11,8 +11,8 @@
 
 namespace Host {
 
-/// The one texture that all UI is drawn from. A sprite or a glyph is rasterised into it when it is first needed
-/// at some size.
+/// The one texture that all UI is drawn from. A sprite or a glyph is rasterised into it when it is first
+/// needed at some size.
 class UiAtlas {
  public:
   struct Tile {

@@ -21,7 +21,9 @@ Bitmap ToBitmap(SDL_Surface* made, std::string_view what) {
   Bitmap bitmap({source->w, source->h});
   SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels, source->pitch,
                     SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), source->w * 4);
-  for (glm::u8vec4& pixel : bitmap.pixels) pixel = glm::u8vec4(glm::ivec3(pixel) * int{pixel.a} / 255, pixel.a);
+  for (glm::u8vec4& pixel : bitmap.pixels) {
+    pixel = glm::u8vec4(glm::ivec3(pixel) * int{pixel.a} / 255, pixel.a);
+  }
   return bitmap;
 }
 
@@ -33,7 +35,8 @@ Bitmap Grown(const Bitmap& shape, float radius) {
   for (int y = reach; y < source.size.y - reach; ++y) {
     for (int x = reach; x < source.size.x - reach; ++x) {
       const float cover = source.At(x, y).a / 255.0f;
-      const int around = source.At(x - 1, y).a & source.At(x + 1, y).a & source.At(x, y - 1).a & source.At(x, y + 1).a;
+      const int around =
+          source.At(x - 1, y).a & source.At(x + 1, y).a & source.At(x, y - 1).a & source.At(x, y + 1).a;
       if (cover == 0 || around == 255) continue;
       for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
@@ -52,7 +55,9 @@ Bitmap Grown(const Bitmap& shape, float radius) {
 Bitmap Bitmap::Padded(int margin) const {
   Bitmap padded(size + 2 * margin);
   padded.origin = origin + margin;
-  for (int y = 0; y < size.y; ++y) std::copy_n(pixels.data() + y * size.x, size.x, &padded.At(margin, margin + y));
+  for (int y = 0; y < size.y; ++y) {
+    std::copy_n(pixels.data() + y * size.x, size.x, &padded.At(margin, margin + y));
+  }
   return padded;
 }
 
@@ -63,7 +68,8 @@ Bitmap RasteriseSvg(const std::filesystem::path& file, int width) {
   return ToBitmap(surface, file.native());
 }
 
-Typeface::Typeface(const std::string& file) : font(TTF_OpenFont(file.c_str(), kMeasuringSize), TTF_CloseFont) {
+Typeface::Typeface(const std::string& file)
+    : font(TTF_OpenFont(file.c_str(), kMeasuringSize), TTF_CloseFont) {
   if (!font) throw std::runtime_error(fmt::format("cannot open the font {} ({})", file, SDL_GetError()));
   TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
   int top = 0;

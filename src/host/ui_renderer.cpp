@@ -94,8 +94,9 @@ void UiRenderer::Draw(std::span<const UiDraw> draws, const Mat4& toClip) {
 
 void UiRenderer::Gather(std::span<const UiDraw> draws) {
   vertices.clear();
-  for (const UiDraw& draw : draws)
+  for (const UiDraw& draw : draws) {
     std::visit([&](const auto* graphic) { Add(draw, *graphic); }, draw.graphic);
+  }
 }
 
 void UiRenderer::Add(const UiDraw& draw, const Image& image) {

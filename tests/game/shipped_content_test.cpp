@@ -38,8 +38,9 @@ TEST_F(ShippedContentTest, EveryFileLoadsAndIsUsed) {
   const auto load = [&](const std::vector<std::string>& paths, auto loadOne) {
     for (const std::string& path : paths) loadOne(roots.emplace_back(path));
   };
-  for (const char* folder : {"samples", "ui/wheel"})
+  for (const char* folder : {"samples", "ui/wheel"}) {
     load(content.List(folder), [&](const std::string& path) { content.LoadTemplate(path); });
+  }
   load(content.List("Fonts/Roboto"), [&](const std::string& path) { content.Load<Font>(path); });
   load(content.List(Snippets::Items::Demo::ItemsDemo::resourcesPath),
        [&](const std::string& path) { content.Load<ItemConfig>(path); });
@@ -120,8 +121,9 @@ TEST_F(ShippedContentTest, TheSystemsRunInAnOrderThatLetsEachSeeWhatItNeeds) {
   std::map<GameStateID, std::vector<std::string>> systems;
   for (const Ref<GameStateComponent> state : FindAllInScene<GameStateComponent>()) {
     for (const GameState* part : state->GetState()->StatesIncludingSubstates()) {
-      for (const Ref<GameSystem> system : part->Systems)
+      for (const Ref<GameSystem> system : part->Systems) {
         systems[state->ID()].push_back(ClassName(typeid(*system.Get())));
+      }
     }
   }
   EXPECT_EQ(systems[GameStateID::WheelOfFortune], systems[GameStateID::Game]);
@@ -171,9 +173,10 @@ TEST_F(ShippedContentTest, TheSystemsRunInAnOrderThatLetsEachSeeWhatItNeeds) {
   for (const auto& chain : chains) {
     for (size_t i = 1; i < chain.size(); ++i) {
       for (const std::string& first : chain[i - 1]) {
-        for (const std::string& second : chain[i])
+        for (const std::string& second : chain[i]) {
           EXPECT_LT(placeOf(first), placeOf(second))
               << "States/Game/" << first << "System must precede " << second;
+        }
       }
     }
   }
@@ -201,8 +204,9 @@ TEST_F(ShippedContentTest, WindowsBlockTheControlsBeneathThem) {
         &ParentOf(GetInScene<FortuneWindowComponent>()).Child(0),
         FetchField<Ref<SceneObject>>(GetInScene<LocalAdService>(), "placeholder").Get()}) {
     window->SetActive(true);
-    for (const Vec2 pixel : controls)
+    for (const Vec2 pixel : controls) {
       Require(IsUnder(app->ui().HitAt(pixel), *window), *window, "it lets a press through");
+    }
     window->SetActive(false);
   }
 }
@@ -233,8 +237,9 @@ TEST_F(ShippedContentTest, EffectsRemoveThemselvesAndTheUpgradeEffectHides) {
   }
   game().PlayerView->PlayUpgradeEffect();
   Run(5);
-  for (const Ref<SceneObject> effect : effects)
+  for (const Ref<SceneObject> effect : effects) {
     EXPECT_FALSE(effect) << effect->Path() << ": it must remove itself";
+  }
   const Ref<SceneObject> upgrade = game().PlayerView->UpVFX;
   Require(upgrade && !upgrade->IsActive(), *game().PlayerView, "its upgrade effect must hide itself");
 }
@@ -245,8 +250,9 @@ TEST_F(ShippedContentTest, SpawnedThingsHaveBodiesAndWeaponsSpareTheHelpers) {
   const auto insect = BuildObjects(*config().InsectTemplate.document);
   const auto fireball = BuildObjects(*config().PlayerBulletTemplate.document);
   const auto bolt = BuildObjects(*config().EnemyBulletTemplate.document);
-  for (const SceneObject* mover : {helper.get(), insect.get(), fireball.get(), bolt.get()})
+  for (const SceneObject* mover : {helper.get(), insect.get(), fireball.get(), bolt.get()}) {
     Require(mover->Find<RigidBody>(), *mover, "it needs a RigidBody");
+  }
   Require(helper->Find<StorageView>() && helper->Find<InventoryView>(), *helper,
           "it needs room for its load");
 
@@ -259,8 +265,9 @@ TEST_F(ShippedContentTest, SpawnedThingsHaveBodiesAndWeaponsSpareTheHelpers) {
       if (collider->object().tag == "attackTrigger") weapons.push_back(&collider->object());
     }
   }
-  for (const SceneObject* weapon : weapons)
+  for (const SceneObject* weapon : weapons) {
     Require(!touches(*weapon).Has(helper->layer), *weapon, "it hits helpers");
+  }
   EXPECT_FALSE(config().BombLayerMask.Has(helper->layer)) << "config/game: bombs hit helpers";
 }
 

@@ -36,8 +36,9 @@ std::set<ResType> EndlessResources(const SceneObject& level, std::set<ResType> e
   for (size_t before = 0; std::exchange(before, endless.size()) != endless.size();) {
     for (const Ref<BuildingView> building : level.FindAllInChildren<BuildingView>()) {
       const auto addProduct = [&](const auto* recipe) {
-        if (recipe && isEndless(recipe->In) && std::ranges::all_of(building->Costs, isEndless))
+        if (recipe && isEndless(recipe->In) && std::ranges::all_of(building->Costs, isEndless)) {
           endless.insert(recipe->Out.Type);
+        }
       };
       addProduct(building->object().Find<ConverterView>());
       addProduct(building->object().Find<ExchangerView>());
@@ -107,8 +108,9 @@ TEST_P(ShippedLevelTest, PositionsServeAsKeysInTheSavedGame) {
   Play(GetParam());
   Run(1.3f);
   for (const Ref<BaseView> view : AllIn<BaseView>(game().SceneLevelView->object())) {
-    if (!view->object().Find<RigidBody>())
+    if (!view->object().Find<RigidBody>()) {
       Require(keys.contains(view->object().position()), *view, "it has moved; animate a child");
+    }
   }
 }
 
@@ -136,8 +138,9 @@ TEST_P(ShippedLevelTest, EntitiesHaveTheViewsThatTheirSystemsRead) {
       Require(tagged(IsA(InteractibleType::CRACKED_WALL, object) ? "wall" : "attackable") == 1, object,
               "a target needs exactly one tagged collider");
     }
-    if (IsA(InteractibleType::ENEMY, object))
+    if (IsA(InteractibleType::ENEMY, object)) {
       Require(object.Find<AttackSpeedView>(), object, "its attacks would stand still");
+    }
     if (lost) {
       const BuildingView* home = BuildingOf(lost->Value);
       Require(home && home->object().Find<FoundCharBuildingView>(), object, "no building waits for it");
@@ -184,11 +187,13 @@ TEST_P(ShippedLevelTest, EachBuildingHasAZoneOfItsOwnForAsLongAsItNeedsOne) {
       Require(typeid(*building.Get()) == typeid(BuildingView), object,
               "its view hides the zone once it is built");
     }
-    if (object.Find<UpgraderView>())
+    if (object.Find<UpgraderView>()) {
       Require(config().ArtefactReqs.contains(building->BuildingType), object,
               "it has no list in ArtefactReqs");
-    if (building->BuildingType == BuildingType::MAGIC_WALL)
+    }
+    if (building->BuildingType == BuildingType::MAGIC_WALL) {
       Require(object.Find<FallingBuildingView>(), object, "a magic wall needs a FallingBuildingView");
+    }
     Require(building->Costs.empty() != !object.Find<LevelRequiredView>(), object,
             "a building is either paid for or raised by the staff");
   }
@@ -205,8 +210,9 @@ TEST_P(ShippedLevelTest, HelpersCanDoTheirRounds) {
     };
     const ResType stored = house->object().Get<StorageView>().ResType;
     Require(stored != ResType::STONE, *house, "helpers cannot mine stone");
-    if (!Require(house->Positions.size() == EnumValues<HelperDestType>().size(), *house, "it lacks a stop"))
+    if (!Require(house->Positions.size() == EnumValues<HelperDestType>().size(), *house, "it lacks a stop")) {
       continue;
+    }
     const SceneObject& stop = *house->Positions.at(HelperDestType::STORAGE);
     Require(isNearZone(stop, 0.01f), stop, "it must lie inside the zone");
     for (const Ref<BaseView> view : house->TargetOres) {
@@ -228,8 +234,9 @@ TEST_P(ShippedLevelTest, WhateverHasAPriceCanAlwaysBePaid) {
   for (const Ref<BuildingView> building : AllIn<BuildingView>(level)) {
     for (const Cost cost : building->Costs) check(here, cost, *building);
   }
-  for (const Ref<MissionUp> mission : AllIn<MissionUp>(level))
+  for (const Ref<MissionUp> mission : AllIn<MissionUp>(level)) {
     check(here, config().PlayerUpsCosts.at(mission->UpType).at(mission->Level - 1), *mission);
+  }
   for (const Ref<MissionMine> mission : AllIn<MissionMine>(level)) {
     const auto goods = config().ResBuyCosts.find(mission->ResType);
     check(here, goods != config().ResBuyCosts.end() ? goods->second : Cost{.Type = mission->ResType},
@@ -246,8 +253,9 @@ TEST_P(ShippedLevelTest, WhateverHasAPriceCanAlwaysBePaid) {
   // An upgrade that no mission asks for may take a trip to the other level.
   const std::set<ResType> anywhere = EndlessResources(*WrittenLevels().at(1 - GetParam()), here);
   for (const auto& [type, costs] : config().PlayerUpsCosts) {
-    for (size_t i = 1; i < costs.size(); ++i)
+    for (size_t i = 1; i < costs.size(); ++i) {
       check(anywhere, costs[i], *Written<ShopUIScreen>().UpItems.at(type));
+    }
   }
 }
 

@@ -20,8 +20,9 @@ class Walls {
  public:
   /// With a tag, only what bears it counts.
   explicit Walls(LayerMask layers, std::string tag = "") : layers(layers), tag(std::move(tag)) {
-    for (const Ref<ObstacleOwnerView> owner : FindAllInScene<ObstacleOwnerView>())
+    for (const Ref<ObstacleOwnerView> owner : FindAllInScene<ObstacleOwnerView>()) {
       for (const Ref<Collider> obstacle : owner->Obstacles) obstacle->object().SetActive(false);
+    }
     if (Gate()) Gate()->SetActive(false);
   }
 
@@ -31,8 +32,9 @@ class Walls {
     for (const Ref<Collider> collider : App().physics().OverlapSphere(point, kClearance, layers)) {
       const SceneObject& object = collider->object();
       if (!tag.empty() && object.tag != tag) continue;
-      if (!collider->trigger && collider->shape == Collider::Shape::Box && !object.Find<AnimationView>())
+      if (!collider->trigger && collider->shape == Collider::Shape::Box && !object.Find<AnimationView>()) {
         return &object;
+      }
     }
     return nullptr;
   }
@@ -111,29 +113,37 @@ class Floor {
 /// The type of the building nearest to `place`, unless the gate is nearer still.
 std::string_view LandmarkNear(const SceneObject& place) {
   std::map<float, std::string_view> byDistance{{glm::distance(Gate()->position(), place.position()), "GATE"}};
-  for (const Ref<BuildingView> building : FindAllInScene<BuildingView>())
+  for (const Ref<BuildingView> building : FindAllInScene<BuildingView>()) {
     byDistance.emplace(glm::distance(building->object().position(), place.position()),
                        EnumName(building->BuildingType));
+  }
   return byDistance.begin()->second;
 }
 
 std::string GoalOf(const SceneObject& mission) {
   using fmt::format;
-  if (const auto* m = mission.Find<MissionMine>())
+  if (const auto* m = mission.Find<MissionMine>()) {
     return format("have {} {}", m->Count, EnumName(m->ResType));
-  if (const auto* m = mission.Find<MissionUp>())
+  }
+  if (const auto* m = mission.Find<MissionUp>()) {
     return format("upgrade {} {}", EnumName(m->UpType), m->Level);
-  if (const auto* m = mission.Find<MissionGetTo>())
+  }
+  if (const auto* m = mission.Find<MissionGetTo>()) {
     return format("reach {}", LandmarkNear(*m->Waypoints.back()));
+  }
   if (const auto* m = mission.Find<MissionArtefactPick>()) return format("find {}", EnumName(m->ResType));
-  if (const auto* m = mission.Find<MissionDestroyEnemies>())
+  if (const auto* m = mission.Find<MissionDestroyEnemies>()) {
     return format("kill {}", m->EnemiesToDestroyCount);
-  if (const auto* m = mission.Find<MissionDestroySpecificEntities>())
+  }
+  if (const auto* m = mission.Find<MissionDestroySpecificEntities>()) {
     return format("clear near {}", LandmarkNear(m->BaseViews.at(0)->object()));
-  if (const auto* m = mission.Find<MissionConvert>())
+  }
+  if (const auto* m = mission.Find<MissionConvert>()) {
     return format("make {} {}", m->Count, EnumName(m->ConvertToResType));
-  if (const auto* m = mission.Find<MissionArtefactDeliver>())
+  }
+  if (const auto* m = mission.Find<MissionArtefactDeliver>()) {
     return format("bring {} to {}", EnumName(m->ResType), EnumName(m->BuildingType));
+  }
   if (const auto* m = mission.Find<MissionBuild>()) {
     const SceneObject& building = m->BaseView->object();
     const auto* group = building.Find<GameObjectsOwnerView>();
@@ -209,8 +219,9 @@ TEST_P(ShippedLevelTest, EachMissionShowsItselfAndLeadsToAGoalInItsLevel) {
     const SceneObject& mission = ref->object();
     Require(mission.IsActive() && !mission.name.empty() && ref->Sprite, mission,
             "it needs a text and an icon");
-    if (!Require(ref->HasArrow && !ref->Waypoints.empty(), mission, "it needs a pointer and a waypoint"))
+    if (!Require(ref->HasArrow && !ref->Waypoints.empty(), mission, "it needs a pointer and a waypoint")) {
       continue;
+    }
 
     const auto leadsTo = [&](const SceneObject* goal) {
       Require(goal && IsWithin(kAtTheGoal, goal->position(), ref->Waypoints.back()->position()), mission,
@@ -239,8 +250,9 @@ TEST_P(ShippedLevelTest, EachMissionShowsItselfAndLeadsToAGoalInItsLevel) {
     if (const auto* m = mission.Find<MissionUp>()) {
       // The shop at which it ends looks for the artefact in its own stock.
       const auto& needs = config().PlayerUpsArtefactsCosts.at(m->UpType);
-      if (needs.contains(m->Level))
+      if (needs.contains(m->Level)) {
         leadsToZone(BuildingOf(config().ArtefactToBuilding.at(needs.at(m->Level))));
+      }
     }
   }
 }
@@ -284,7 +296,7 @@ TEST_P(ShippedLevelTest, ThePointerLeadsRoundTheWallsAndNeverAstray) {
     checkDetour(previous, first, goal, "the end of the mission before");
     const auto* purchase = mission->object().Find<MissionMine>();
     if (mission->object().Find<MissionArtefactDeliver>() || (purchase && purchase->ResType == ResType::KEY)) {
-      // A delivery may start at the artefact, and the key's errand at the gate, if the way there passes the
+      // A delivery may start at the artefact, and the key's errand at the gate, if the way passes the
       // shop.
       checkDetour(spawn, goal, first, "the spawn point");
     } else {

@@ -14,7 +14,7 @@
 
 using ReflectionExtensions::FetchField;
 
-/// The game as it ships. The systems trust their content, so these tests are all that holds it to their
+/// The game as it ships. The systems trust their content, so only these tests hold it to their
 /// rules.
 class ShippedTest : public EngineTest {
  protected:

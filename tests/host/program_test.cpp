@@ -75,12 +75,14 @@ class ProgramTest : public testing::Test {
   }
 
   std::string Miner(const std::string& environment) const {
-    return fmt::format("env -C / -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='{}' {} '{}' 2>'{}'", home.path.string(), environment,
+    return fmt::format("env -C / -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='{}' {} '{}' 2>'{}'",
+                       home.path.string(), environment,
                        (fs::read_symlink("/proc/self/exe").parent_path() / "miner").string(), log.string());
   }
 
   PlayerData Stored() const {
-    return Deserialize<PlayerData>(Preferences(file).GetString(PlayerDataInstaller::saveKey), TextForm::Binary);
+    return Deserialize<PlayerData>(Preferences(file).GetString(PlayerDataInstaller::saveKey),
+                                   TextForm::Binary);
   }
 
   static constexpr int kGold = 1234;
@@ -90,7 +92,8 @@ class ProgramTest : public testing::Test {
 };
 
 TEST_F(ProgramTest, AnswersTheMouseAndTheKeysAndQuitsInOrder) {
-  const Process server(fmt::format("Xvfb -displayfd 1 -screen 0 540x960x24 -fbdir '{0}' >'{0}/display' 2>/dev/null", home.path.string()));
+  const Process server(fmt::format(
+      "Xvfb -displayfd 1 -screen 0 540x960x24 -fbdir '{0}' >'{0}/display' 2>/dev/null", home.path.string()));
   ASSERT_TRUE(Eventually([&] { return Contents(home.path / "display").ends_with('\n'); }));
   const std::string display = fmt::format("DISPLAY=:{}", std::stoi(Contents(home.path / "display")));
   const auto drive = [&](std::string_view commands) {

@@ -73,8 +73,9 @@ std::optional<Vec3> AutoPlayer::Fight() const {
   }
   for (Entity enemy : view.chasers) {
     const Vec3 way = view.pool.ObjectOf(enemy).position() - view.PlayerPosition();
-    if (glm::length(way) < kFightDistance && view.pool.AttackTriggerers.Get(enemy).Melee.contains(me))
+    if (glm::length(way) < kFightDistance && view.pool.AttackTriggerers.Get(enemy).Melee.contains(me)) {
       return way;
+    }
   }
   return {};
 }

@@ -17,8 +17,9 @@ GameView::GameView()
       bombs(game.World->Filter<BombTick>()),
       transfers(game.World->Filter<ResGiverTick>()) {
   SceneObject& body = game.PlayerView->object();
-  for (const char* part : {".", "Feet", "Reach"})
+  for (const char* part : {".", "Feet", "Reach"}) {
     landmarks.bits |= App().content.LayersTouching(body.At(part).layer).bits;
+  }
 }
 
 Entity GameView::EntityAt(const SceneObject& object) {
@@ -34,8 +35,9 @@ Entity GameView::BarrierAt(const SceneObject& solid) const {
   }
   if (!pool.Respawnable.Has(entity) || !CanMine(entity)) return kNoEntity;
   for (Entity pillar : buildings) {
-    if (!IsBuilt(pillar) && std::ranges::count(pool.Pillar.Get(pillar).StonesToCover, entity) > 0)
+    if (!IsBuilt(pillar) && std::ranges::count(pool.Pillar.Get(pillar).StonesToCover, entity) > 0) {
       return pillar;
+    }
   }
   return kNoEntity;
 }

@@ -28,7 +28,8 @@ bool Hands::Steer(Vec3 direction) {
   }
   if (!joystick || direction == kZero) return joystick;
   if (!thumb) input.AddPointerEvent({Phase::Down, kThumb, thumb.emplace(screen * kThumbRest)});
-  input.AddPointerEvent({Phase::Move, kThumb, *thumb + Vec2(direction.x, direction.z) * screen.x * kThumbReach});
+  input.AddPointerEvent(
+      {Phase::Move, kThumb, *thumb + Vec2(direction.x, direction.z) * screen.x * kThumbReach});
   return true;
 }
 

@@ -8,7 +8,8 @@ namespace Playtest {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: miner_playtest [--seed N] [--shots DIR] [--save-at LEVEL:MISSION DIR] [--restarts N] [--monkey FRAMES]";
+    "usage: miner_playtest [--seed N] [--shots DIR] [--save-at LEVEL:MISSION DIR] "
+    "[--restarts N] [--monkey FRAMES]";
 
 int Number(std::string_view digits) {
   int value = -1;
@@ -53,7 +54,8 @@ int Run(std::span<char*> arguments) {
   if (!report.failure.empty()) fmt::print("FAILED: {}\n", report.failure);
   if (options.stopAt && report.failure.empty()) {
     const char* key = PlayerDataInstaller::saveKey;
-    Preferences(dataHome / "Tolvane/Miner/preferences.json").SetString(key, playthrough.preferences.GetString(key));
+    Preferences(dataHome / "Tolvane/Miner/preferences.json")
+        .SetString(key, playthrough.preferences.GetString(key));
   }
   fmt::print(
       R"({{"finished": {}, "missions": [{}], "game_seconds": [{:.1f}], "longest_mission_seconds": {:.1f}, )"

@@ -9,7 +9,8 @@ namespace Playtest {
 /// Now and then takes the phone away and does anything at all with it, for a number of frames.
 class Monkey {
  public:
-  Monkey(uint64_t seed, int burstFrames, RecordingDevice& device) : random(seed), burstFrames(burstFrames), device(device) {}
+  Monkey(uint64_t seed, int burstFrames, RecordingDevice& device)
+      : random(seed), burstFrames(burstFrames), device(device) {}
 
   /// The length of the next frame, if the monkey has had its way with it.
   std::optional<float> Act();

@@ -48,8 +48,9 @@ void Photographer::WatchScreens() {
   for (const Ref<Button> button : hud.FindAllInChildren<Button>()) {
     const SceneObject& object = button->object();
     if (App().ui().HitAt(object.position()) != &object || !seenButtons.insert(object.Path()).second) continue;
-    if (!std::exchange(isNew, true))
+    if (!std::exchange(isNew, true)) {
       Request(fmt::format("screen {} {}", ParentOf(object).name, object.name), kSettleTime);
+    }
   }
 }
 

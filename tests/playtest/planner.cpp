@@ -126,8 +126,10 @@ Planner::Plan Planner::Harvest(ResType type) {
     if (object.tag == "zone") {
       return pool.Storage.Has(entity) && pool.Inventory.Get(entity).Value[type] >= kWorthwhileStock;
     }
-    if (object.tag != "attackable" || !pool.Lootable.Has(entity) || pool.Lootable.Get(entity).ResType != type)
+    if (object.tag != "attackable" || !pool.Lootable.Has(entity) ||
+        pool.Lootable.Get(entity).ResType != type) {
       return false;
+    }
     return pool.Inter.Get(entity).Value == InteractibleType::ENEMY ? view.CanBeat(entity)
                                                                    : view.CanMine(entity);
   });
@@ -199,8 +201,9 @@ Planner::Plan Planner::Shop(BuildingType type, Cost price, Ref<Button> button) {
   if (!view.IsBuilt(shop)) return Build(shop);
   if (view.Held(price.Type) < price.Count) return Gather(price.Type, price.Count);
   Plan visit = VisitZone(shop);
-  if (visit && visit->route.target && GameView::EntityAt(*visit->route.target) == shop)
+  if (visit && visit->route.target && GameView::EntityAt(*visit->route.target) == shop) {
     visit->purchase = button;
+  }
   return visit;
 }
 
@@ -237,8 +240,9 @@ Planner::Plan Planner::Destroy(const Test& isVictim) {
 Planner::Plan Planner::Blast(Entity wall) {
   purpose += "blast > ";
   if (purpose.size() > kLongestPurpose) return {};
-  if (pool.LevelRequired.Get(wall).Value > view.ShownLevel(UpType::BOMB_DAMAGE))
+  if (pool.LevelRequired.Get(wall).Value > view.ShownLevel(UpType::BOMB_DAMAGE)) {
     return Upgrade(UpType::BOMB_DAMAGE);
+  }
   if (view.Held(ResType::BOMB) == 0) return Gather(ResType::BOMB, 1);
   Plan plan = Follow(
       Kind::Bomb, navigator.To([&](const SceneObject& object) { return &object == &pool.ObjectOf(wall); }));

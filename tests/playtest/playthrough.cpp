@@ -104,8 +104,9 @@ void Playthrough::TourServices() {
     }
   };
 
-  for (const char* button : {"SettingsButton", "SettingsButton", "WheelButton", "FreeSpinButton"})
+  for (const char* button : {"SettingsButton", "SettingsButton", "WheelButton", "FreeSpinButton"}) {
     tap(button);
+  }
   photographer->Request("wheel spinning", 3);
   tap("BoostOffer");
   photographer->Request("ad", 1);
@@ -127,8 +128,9 @@ void Playthrough::FollowMissions(float frameTime) {
 
   const int mission = Player().CurrentLevelData().CurrentMissionId;
   if (mission > report.missions[level]) {
-    if (options.verbose)
+    if (options.verbose) {
       fmt::print("{}:{:<3}{:6.1f} s  {}\n", level, report.missions[level], missionSeconds, missionName);
+    }
     report.missions[level] = mission;
     report.longestMissionSeconds = std::max(report.longestMissionSeconds, std::exchange(missionSeconds, 0));
   }
@@ -144,14 +146,16 @@ void Playthrough::CheckHealth() const {
   if (report.errors > 0) throw std::runtime_error("an error was logged");
   if (missionSeconds > kMissionPatience) throw std::runtime_error("no progress");
   if (!autoPlayer) return;
-  if (autoPlayer->TimeWithoutControls() > kControlsPatience)
+  if (autoPlayer->TimeWithoutControls() > kControlsPatience) {
     throw std::runtime_error("the controls never came back");
+  }
 
   const auto checkStock = [&](Entity holder) {
     if (!autoPlayer->view.pool.Inventory.Has(holder)) return;
     for (const auto& [type, count] : autoPlayer->view.pool.Inventory.Get(holder).Value) {
-      if (count < 0)
+      if (count < 0) {
         throw std::runtime_error(fmt::format("entity {} has {} {}", holder, count, EnumName(type)));
+      }
     }
   };
   checkStock(autoPlayer->view.game.PlayerEntity);

@@ -4,7 +4,9 @@ namespace Playtest {
 namespace {
 
 void AtLeast(std::string_view what, int before, int after) {
-  if (after < before) throw std::runtime_error(fmt::format("a restart took {} from {} to {}", what, before, after));
+  if (after < before) {
+    throw std::runtime_error(fmt::format("a restart took {} from {} to {}", what, before, after));
+  }
 }
 
 /// In the backpack, at a shop or waiting in a converter.
@@ -20,9 +22,15 @@ int Owned(const PlayerData& data, ResType type) {
 void CheckLevel(const LevelPlayerData& before, const LevelPlayerData& after) {
   AtLeast("the mission", before.CurrentMissionId, after.CurrentMissionId);
   AtLeast("the cutscene", before.StartCut, after.StartCut);
-  for (const auto& [position, level] : before.BuildingLevels) AtLeast("a building", level, after.BuildingLevels.at(position));
-  for (const Vec3 position : before.DestroyedNonRespPositions) AtLeast("a destruction", true, after.IsDestroyed(position));
-  for (const BuildingType type : before.FoundCharBuildingTypes) AtLeast("a found character", true, after.IsCharFound(type));
+  for (const auto& [position, level] : before.BuildingLevels) {
+    AtLeast("a building", level, after.BuildingLevels.at(position));
+  }
+  for (const Vec3 position : before.DestroyedNonRespPositions) {
+    AtLeast("a destruction", true, after.IsDestroyed(position));
+  }
+  for (const BuildingType type : before.FoundCharBuildingTypes) {
+    AtLeast("a found character", true, after.IsCharFound(type));
+  }
 }
 
 }  // namespace
@@ -32,11 +40,15 @@ void CheckNothingLost(const PlayerData& before, const PlayerData& after) {
   AtLeast("the staff", before.IsRangeAttackEnabled, after.IsRangeAttackEnabled);
   AtLeast("the hand-over", before.SmithCut, after.SmithCut);
   AtLeast("the gate", before.IsDoorOpened, after.IsDoorOpened);
-  for (const ResType type : EnumValues<ResType>()) AtLeast(EnumName(type), Owned(before, type), Owned(after, type));
+  for (const ResType type : EnumValues<ResType>()) {
+    AtLeast(EnumName(type), Owned(before, type), Owned(after, type));
+  }
   if (before.Ups) {
     for (const auto& [type, level] : before.Ups) AtLeast(EnumName(type), level, after.Ups[type]);
   }
-  for (size_t i = 0; i < before.LevelPlayerDatas.size(); ++i) CheckLevel(before.LevelPlayerDatas[i], after.LevelPlayerDatas.at(i));
+  for (size_t i = 0; i < before.LevelPlayerDatas.size(); ++i) {
+    CheckLevel(before.LevelPlayerDatas[i], after.LevelPlayerDatas.at(i));
+  }
 }
 
 }  // namespace Playtest

@@ -26,8 +26,9 @@ void GameTest::StartLevel(std::string_view objects, std::string_view overrides) 
   app.reset();
   fingerIsDown = false;
   preferences.SetString(PlayerDataInstaller::saveKey, Serialize(save, TextForm::Binary));
-  Start(fmt::format(R"({{"template": "fixtures/stage", "overrides": {{"Level0": {{"children": [{}]}} {} {} }}}})", objects,
-                    overrides.empty() ? "" : ",", overrides));
+  Start(fmt::format(
+      R"({{"template": "fixtures/stage", "overrides": {{"Level0": {{"children": [{}]}} {} {} }}}})", objects,
+      overrides.empty() ? "" : ",", overrides));
   RunFrames(2);
 }
 

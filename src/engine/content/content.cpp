@@ -38,8 +38,9 @@ void Content::Add(const std::string& path, std::string_view text) {
   try {
     constexpr bool kThrow = true, kAllowComments = true;
     auto root = std::make_shared<const Json>(Json::parse(text, nullptr, kThrow, kAllowComments));
-    if (!documents.emplace(path, Document{name, root, this}).second)
+    if (!documents.emplace(path, Document{name, root, this}).second) {
       throw DataError(name + ": already in use");
+    }
   } catch (const Json::exception& error) {
     throw DataError(fmt::format("{}: {}", name, error.what()));
   }

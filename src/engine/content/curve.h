@@ -6,8 +6,7 @@
 
 namespace Engine {
 
-/// Straight lines through points written as [[x, y], ...] with x ascending; level before the first and after
-/// the last.
+/// Straight lines through points written as [[x, y], ...] with x ascending; level beyond both ends.
 class Curve {
  public:
   float operator()(float x) const {

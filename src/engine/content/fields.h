@@ -30,8 +30,7 @@ namespace Engine {
 
 class Members;
 
-/// Base of the classes that are described through a pointer to a base. A plain record needs only a
-/// Describe().
+/// Base of the classes that are described through a pointer. A plain record needs only a Describe().
 class Described {
  public:
   virtual ~Described() = default;

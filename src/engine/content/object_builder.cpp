@@ -64,8 +64,9 @@ class FileBuilder {
       FollowPath(*base,
                  [&](const std::string& path) { Build(base->content().Open(path), object, nesting + 1); });
     }
-    for (size_t i = 0; i < description.MemberCount(); ++i)
+    for (size_t i = 0; i < description.MemberCount(); ++i) {
       ApplyKey(description.Key(i), description.Value(i), object);
+    }
   }
 
   void ApplyKey(const std::string& key, const Reader& value, SceneObject& object) {

@@ -75,8 +75,7 @@ class Reader {
   SceneObject* scopeRoot;
 };
 
-/// One value of a JSON tree that is being written. Adding to a list or object invalidates its earlier
-/// children.
+/// One value of a JSON tree that is being written. Adding to it invalidates its earlier children.
 class Writer {
  public:
   explicit Writer(Json& node) : node(&node) {}

@@ -10,8 +10,7 @@ namespace Engine::Log {
 enum class Level { Info, Warning, Error };
 using Sink = std::function<void(Level, const std::string&)>;
 
-/// Sends the log to `sink`, and returns the sink before it. The first one writes to the standard error
-/// stream.
+/// Sends the log to `sink`, and returns the sink before it. The first one writes to standard error.
 Sink Redirect(Sink sink);
 void Write(Level level, const std::string& text);
 

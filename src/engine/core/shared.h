@@ -6,8 +6,7 @@
 
 namespace Engine {
 
-/// A collection with several owners: copying the handle shares it. A new handle holds none, and throws when
-/// used.
+/// A collection with several owners: copying the handle shares it. An empty handle throws when used.
 template <class Collection>
 class Shared {
  public:

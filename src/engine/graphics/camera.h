@@ -19,8 +19,7 @@ class Camera final : public Behaviour {
   /// Half the height of an orthographic view, in units.
   float orthographicSize = 5;
 
-  /// x and y run from 0 to 1 across the screen, from the bottom left; z is the distance in front of the
-  /// camera.
+  /// x and y run from 0 to 1 across the screen, from the bottom left; z is the distance ahead.
   Vec3 WorldToViewport(Vec3 point) const;
 
   void Describe(Members& members) override;

@@ -136,8 +136,9 @@ class TerrainBuilder {
         ++end.y;
       }
       ForEachCell(from, end, [&](Cell cell) { open[Index(cell)] = 0; });
-      blocks.push_back({{{from.x - 0.5f, kBlockBottom, from.y - 0.5f}, {end.x - 0.5f, kBlockTop, end.y - 0.5f}},
-                        std::countr_zero(layers)});
+      blocks.push_back(
+          {{{from.x - 0.5f, kBlockBottom, from.y - 0.5f}, {end.x - 0.5f, kBlockTop, end.y - 0.5f}},
+           std::countr_zero(layers)});
     });
     return blocks;
   }

@@ -23,12 +23,10 @@ class CameraNoise final : public Behaviour {
   float time = 0;  // since the shake began
 };
 
-/// A point of view. The one that was shown last drives the main Camera, which blends over from the one
-/// before.
+/// A point of view. The one that was shown last drives the main Camera, which blends over to it.
 class VirtualCamera final : public Behaviour {
  public:
-  /// While there is one, the camera's object keeps softly to `offset` from it; otherwise it stays where it is
-  /// put.
+  /// The camera's object keeps softly to `offset` from it; without one, it stays where it is put.
   Ref<SceneObject> follow;
   /// While there is one, the camera's object turns to keep it in the middle of the view.
   Ref<SceneObject> lookAt;

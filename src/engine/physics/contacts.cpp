@@ -32,8 +32,9 @@ void Contacts::Commit() {
 
 void Contacts::QueueMissing(const std::vector<Pair>& all, const std::vector<Pair>& others, bool entered) {
   for (const Pair& pair : all) {
-    if (!std::ranges::binary_search(others, pair.serials, {}, &Pair::serials))
+    if (!std::ranges::binary_search(others, pair.serials, {}, &Pair::serials)) {
       notices.push_back({pair, entered});
+    }
   }
 }
 

@@ -58,8 +58,9 @@ void Physics::Step() {
   UpdateColliders();
   FindContacts();
   for (const Contacts::Pair& pair : contacts.pairs()) {
-    if (!pair.first->trigger && !pair.second->trigger)
+    if (!pair.first->trigger && !pair.second->trigger) {
       Separate(AsCollider(pair.first), AsCollider(pair.second));
+    }
   }
   contacts.Deliver();
 }
@@ -170,8 +171,9 @@ void Physics::Report2DOverlaps() {
   colliders2D.ForEach([this](Collider2D& collider) {
     collider.TraceOutline();
     for (Collider2D* other : traced) {
-      if (!(collider.trigger && other->trigger) && collider.Overlaps(*other))
+      if (!(collider.trigger && other->trigger) && collider.Overlaps(*other)) {
         contacts2D.Add(collider, *other);
+      }
     }
     traced.push_back(&collider);
   });

@@ -54,8 +54,9 @@ void RigidBody::Show(float share) {
   Pose pose = current;
   if (share < 1) {
     pose.position = previous.position + (current.position - previous.position) * share;
-    if (previous.rotation != current.rotation)
+    if (previous.rotation != current.rotation) {
       pose.rotation = Slerp(previous.rotation, current.rotation, share);
+    }
   }
   if (pose.position != shown.position) object().SetPosition(pose.position);
   if (pose.rotation != shown.rotation) object().SetRotation(pose.rotation);

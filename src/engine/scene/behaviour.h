@@ -38,8 +38,7 @@ class Behaviour : public Described, public Referent {
   /// Among behaviours that are due the same callback, the lower order goes first.
   virtual int ExecutionOrder() const { return 0; }
 
-  /// After each file that names this behaviour has set its fields, outside any scene. Throwing rejects the
-  /// file.
+  /// After each file that names it has set its fields, outside any scene. Throwing rejects the file.
   virtual void OnLoad() {}
   /// When the object is first shown.
   virtual void OnCreate() {}

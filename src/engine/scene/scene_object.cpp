@@ -119,8 +119,9 @@ SceneObject& SceneObject::Nearest(std::string_view wanted) {
       for (const auto& child : object->ownChildren) {
         next.push_back(child.get());
         if (child->name != wanted) continue;
-        if (found)
+        if (found) {
           throw std::runtime_error(fmt::format("expected one \"{}\" under \"{}\", not two", wanted, name));
+        }
         found = child.get();
       }
     }

@@ -26,8 +26,9 @@ float Apply(Ease ease, float t) {
 std::vector<Vec3> Swings(float seconds, int vibrato, auto swing) {
   const int count = std::max(2, static_cast<int>(seconds * static_cast<float>(vibrato)));
   std::vector<Vec3> points(count + 1, kZero);
-  for (int i = 0; i < count - 1; ++i)
+  for (int i = 0; i < count - 1; ++i) {
     points[i + 1] = swing(i, 1 - static_cast<float>(i) / static_cast<float>(count));
+  }
   return points;
 }
 

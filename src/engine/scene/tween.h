@@ -38,8 +38,7 @@ class Tween {
   /// Through the whole of the angles, which may pass 360.
   static Tween SpinBy(SceneObject& target, Vec3 localDegrees, float seconds);
   static Tween ScaleTo(SceneObject& target, Vec3 scale, float seconds);
-  /// Swings out by `punch` and settles. `vibrato` is swings a second; `elasticity` is how far they go
-  /// backwards.
+  /// Swings out by `punch` and settles. `vibrato` is swings a second, `elasticity` how far they go back.
   static Tween PunchScale(SceneObject& target, Vec3 punch, float seconds, int vibrato, float elasticity);
   static Tween PunchPosition(SceneObject& target, Vec3 punch, float seconds, int vibrato, float elasticity);
   /// Fades out. `randomness` is the degrees by which a swing may stray from the reverse of the one before.

@@ -9,8 +9,7 @@ namespace {
 
 constexpr int kMaxDepth = 32;
 
-/// Builds the tree, but gives up on nesting that would overflow the stack and on sizes that the text cannot
-/// hold.
+/// Builds the tree, but gives up on nesting that would overflow the stack and on sizes beyond the text's.
 class BoundedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
  public:
   BoundedBuilder(Json& root, size_t inputSize) : json_sax_dom_parser(root), inputSize(inputSize) {}

@@ -6,8 +6,7 @@
 #include "engine/content/fields.h"
 
 // A described record as text for the preference store, and back. Reading throws a DataError for text that
-// does not hold such a record; fields that it lacks keep their values, and fields that are unknown are passed
-// over.
+// does not hold such a record; fields that it lacks keep their values, and unknown ones are passed over.
 namespace Engine {
 
 enum class TextForm {

@@ -8,8 +8,8 @@ namespace Engine {
 class Canvas final : public Behaviour {
  public:
   enum class Space {
-    /// Over everything, and the only kind that takes input. It poses its own object, so that the world x and y
-    /// of the objects on it are pixels from the bottom left of the window.
+    /// Over everything, and the only kind that takes input. It poses its own object, so that the world x and
+    /// y of the objects on it are pixels from the bottom left of the window.
     Screen,
     /// In the world as it is posed, and hidden by what stands before it.
     World,

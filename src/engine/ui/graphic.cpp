@@ -11,8 +11,9 @@ void Sprite::Load(Content& content, const std::string& path) {
   file = content.Locate(path + ".svg");
   std::ostringstream text;
   text << std::ifstream(file).rdbuf();
-  if (text.view().find("</svg>") == std::string_view::npos)
+  if (text.view().find("</svg>") == std::string_view::npos) {
     throw DataError(path + ".svg: expected a whole SVG picture");
+  }
 }
 
 void Font::Load(Content& content, const std::string& path) {

@@ -41,7 +41,9 @@ Area Rect::ParentArea() const {
   if (object().Find<Canvas>()) return {};
   for (const SceneObject* above = object().parent(); above; above = above->parent()) {
     const Canvas* canvas = above->Find<Canvas>();
-    if (canvas && canvas->space == Canvas::Space::Screen) return coversWindow ? canvas->window() : canvas->column();
+    if (canvas && canvas->space == Canvas::Space::Screen) {
+      return coversWindow ? canvas->window() : canvas->column();
+    }
     if (const Rect* rect = above->Find<Rect>(); rect && !coversWindow) return rect->ownArea;
     if (canvas) break;
   }

@@ -23,8 +23,9 @@ SceneObject* TopmostAt(SceneObject& object, Vec2 pixel) {
   for (const auto& child : object.children() | std::views::reverse) {
     if (SceneObject* hit = TopmostAt(*child, pixel)) return hit;
   }
-  if (std::ranges::none_of(object.behaviours(), [](const auto& own) { return TakesPresses(*own); }))
+  if (std::ranges::none_of(object.behaviours(), [](const auto& own) { return TakesPresses(*own); })) {
     return nullptr;
+  }
   const Rect* rect = object.Find<Rect>();
   return rect && rect->Contains(pixel) ? &object : nullptr;
 }

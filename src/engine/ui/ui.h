@@ -11,7 +11,7 @@
 
 namespace Engine {
 
-/// Knows the canvases that are shown: it hands each press to what lies under it, and lists what is to be drawn.
+/// Knows the canvases that are shown: it hands each press to what lies under it, and lists what to draw.
 class Ui {
  public:
   /// Follows the window's size and delivers the frame's input.

@@ -16,8 +16,8 @@ struct UiDraw {
   float brightness = 1;
 };
 
-/// All that the host needs to draw one frame of the UI, from back to front. It points into the scene, so it is
-/// drawn before the game moves on.
+/// All that the host needs to draw one frame of the UI, from back to front. It points into the scene, so it
+/// is drawn before the game moves on.
 struct UiPicture {
   std::vector<UiDraw> inWorld;   // to be tested against the world's depth
   std::vector<UiDraw> onScreen;  // in pixels from the bottom left

@@ -40,8 +40,12 @@ struct Converter {
   float Time;
 };
 /// Present while converting: the time left of this period.
-struct ConverterTick { float Value; };
-struct Exchanger { Cost In, Out; };
+struct ConverterTick {
+  float Value;
+};
+struct Exchanger {
+  Cost In, Out;
+};
 /// What a storage holds, or a helper carries.
 struct Storage {
   Enum::ResType ResType;
@@ -59,17 +63,31 @@ struct HelperHouse {
   std::vector<Entity> TargetOreEnts;
 };
 /// Adds a helper to that house.
-struct AdditionalHelperBuilding { Entity Building; };
+struct AdditionalHelperBuilding {
+  Entity Building;
+};
 /// A lost character, and the building that finding it unlocks.
-struct FoundChar { BuildingType Value; };
-struct FoundCharBuilding { Ref<FoundCharBuildingView> Value; };
+struct FoundChar {
+  BuildingType Value;
+};
+struct FoundCharBuilding {
+  Ref<FoundCharBuildingView> Value;
+};
 /// The stones that keep falling back until it is built.
-struct Pillar { std::vector<Entity> StonesToCover; };
-struct Portal { int ToLevelNumber; };
+struct Pillar {
+  std::vector<Entity> StonesToCover;
+};
+struct Portal {
+  int ToLevelNumber;
+};
 /// What blocks the way until the building is bought.
-struct ObstacleOwner { std::vector<Ref<Collider>> Value; };
+struct ObstacleOwner {
+  std::vector<Ref<Collider>> Value;
+};
 /// The buildings that come up for sale once this one is bought.
-struct GameObjectsOwner { std::vector<Ref<BaseView>> Value; };
+struct GameObjectsOwner {
+  std::vector<Ref<BaseView>> Value;
+};
 
 /// A transfer of resources, on its giver.
 struct ResGiverTick {

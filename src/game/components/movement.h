@@ -17,17 +17,31 @@ struct Helper {
 inline namespace Movement {
 
 /// Where the entity goes and faces.
-struct Direction { Vec3 Value; };
+struct Direction {
+  Vec3 Value;
+};
 /// Present only while the entity is to move.
-struct Speed { float Value; };
-struct MaxSpeed { float Value; };
-struct FollowTarget { Entity Value; };
+struct Speed {
+  float Value;
+};
+struct MaxSpeed {
+  float Value;
+};
+struct FollowTarget {
+  Entity Value;
+};
 /// Deleted on arrival.
-struct FollowPosition { Vec3 Value; };
+struct FollowPosition {
+  Vec3 Value;
+};
 /// An enemy's post: where it returns to, and what the saved game knows it by.
-struct SpawnPosition { Vec3 Value; };
+struct SpawnPosition {
+  Vec3 Value;
+};
 /// Time left before a chase is given up.
-struct DeagroTick { float Value; };
+struct DeagroTick {
+  float Value;
+};
 struct CantMoveTag {};
 struct SpellCastTick {
   bool IsAdded;  // the caster has yet to take up the pose

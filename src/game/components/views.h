@@ -24,16 +24,38 @@ class UpgraderView;
 // How systems reach the behaviours of an entity's object.
 namespace Source::Scripts::inline Component::inline ViewComponent {
 
-struct BaseViewComponent { Ref<BaseView> Value; };
-struct RigidbodyComponent { Ref<RigidBody> Value; };
-struct AnimatorComponent { Ref<AnimationView> Value; };
-struct HpViewComponent { Ref<HpBarUIView> Value; };
-struct LevelViewComponent { Ref<LevelRequiredView> Value; };
-struct BuildingViewComponent { Ref<BuildingView> Value; };
-struct ConverterViewComponent { Ref<ConverterView> Value; };
-struct CounterViewComponent { Ref<CounterView> Value; };
-struct UpgraderViewComponent { Ref<UpgraderView> Value; };
-struct ModelChangerComponent { Ref<ModelChangerView> Value; };
-struct PulsingViewComponent { Ref<PulsingView> Value; };
+struct BaseViewComponent {
+  Ref<BaseView> Value;
+};
+struct RigidbodyComponent {
+  Ref<RigidBody> Value;
+};
+struct AnimatorComponent {
+  Ref<AnimationView> Value;
+};
+struct HpViewComponent {
+  Ref<HpBarUIView> Value;
+};
+struct LevelViewComponent {
+  Ref<LevelRequiredView> Value;
+};
+struct BuildingViewComponent {
+  Ref<BuildingView> Value;
+};
+struct ConverterViewComponent {
+  Ref<ConverterView> Value;
+};
+struct CounterViewComponent {
+  Ref<CounterView> Value;
+};
+struct UpgraderViewComponent {
+  Ref<UpgraderView> Value;
+};
+struct ModelChangerComponent {
+  Ref<ModelChangerView> Value;
+};
+struct PulsingViewComponent {
+  Ref<PulsingView> Value;
+};
 
 }  // namespace Source::Scripts::inline Component::inline ViewComponent

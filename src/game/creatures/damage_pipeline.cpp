@@ -14,8 +14,9 @@ void CreateDamageSystem::OnUpdate() {
 
 int CreateDamageSystem::DamageOf(HitEvent hit) const {
   constexpr int kBoostFactor = 100;
-  if (pool().Inter.Get(hit.Target).Value != InteractibleType::RESOURCE)
+  if (pool().Inter.Get(hit.Target).Value != InteractibleType::RESOURCE) {
     return pool().Damage.Get(hit.Sender).Value;
+  }
   const bool boosted = hit.Sender == game->PlayerEntity && game->BoostAttack;
   return Product(pool().MineDamage.Get(hit.Sender).Value, boosted ? kBoostFactor : 1);
 }

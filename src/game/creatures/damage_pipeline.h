@@ -6,8 +6,7 @@
 namespace Source::Scripts::inline System {
 inline namespace Move {
 
-/// Gives each hit its damage: the sender's mining damage for a deposit, its fighting damage for anything
-/// else.
+/// Gives each hit its damage: the sender's mining damage for a deposit, and otherwise its fighting damage.
 class CreateDamageSystem final : public GameSystem {
  public:
   void OnInit() override { filter = eventWorld().Filter<HitEvent>(); }
@@ -19,7 +18,7 @@ class CreateDamageSystem final : public GameSystem {
   Ecs::Filter filter;
 };
 
-/// Cancels the hit of a pickaxe that is too weak for a deposit, or of a bomb that is too weak for a cracked
+/// Cancels the hit of a pickaxe that is too weak for a deposit, or of a bomb too weak for a cracked
 /// wall.
 class CheckLevelMatchSystem final : public GameSystem {
  public:

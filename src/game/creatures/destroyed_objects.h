@@ -4,7 +4,7 @@
 
 namespace Source::Scripts::inline System::inline Move {
 
-/// Writes down what is gone for good, by the place where it stands when the level loads. Fabric then leaves
+/// Writes down what is gone for good, by where it stands when the level loads. Fabric then leaves
 /// it out.
 class SaveDestroyedNonRespawnablesSystem final : public GameSystem {
  public:

@@ -2,8 +2,7 @@
 
 #include "game/framework/game_system.h"
 
-// What follows a wound, in running order. No DeadTag outlasts the update: it ends in a respawn, or in
-// removal.
+// What follows a wound, in running order. No DeadTag outlasts the update: it ends in respawn or removal.
 namespace Source::Scripts::inline System {
 inline namespace Life {
 

@@ -27,8 +27,9 @@ void TargetMoveSystem::OnInit() {
 }
 
 void TargetMoveSystem::OnFixedUpdate() {
-  for (Entity mover : filterRb)
+  for (Entity mover : filterRb) {
     Steer(mover, pool().ObjectOf(pool().FollowTarget.Get(mover).Value).position());
+  }
   for (Entity mover : filterFollowPos) Steer(mover, pool().FollowPosition.Get(mover).Value);
 }
 

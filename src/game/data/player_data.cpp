@@ -67,8 +67,9 @@ void PlayerData::Repair(const GameConfig& config) {
 
   for (LevelPlayerData& level : LevelPlayerDatas) {
     BringIntoRange("CurrentMissionId", level.CurrentMissionId, kLargestCount);
-    for (auto& [position, value] : level.BuildingLevels)
+    for (auto& [position, value] : level.BuildingLevels) {
       BringIntoRange("a building's level", value, kLargestCount);
+    }
     DropMissing(level.BuildingCosts);
     for (const auto& [position, price] : level.BuildingCosts) {
       for (Cost& cost : price) BringIntoRange("a building's price", cost.Count, kLargestCount);

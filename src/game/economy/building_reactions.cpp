@@ -78,8 +78,9 @@ void BuyBuildingReactionSystem::StaffHouse(Entity house) {
   // A damaged save can hold any level.
   const int count = counts.at(std::min<size_t>(LevelOf(house), counts.size() - 1));
   const SceneObject& place = *pool().HelperHouse.Get(house).HelperSpawnPlace;
-  for (int i = 0; i < count; ++i)
+  for (int i = 0; i < count; ++i) {
     SpawnHelper(house, place.position() - place.forward() * (kHelperSpacing * i));
+  }
 }
 
 void BuyBuildingReactionSystem::SpawnHelper(Entity ent, Vec3 spawnPos) {
@@ -119,8 +120,9 @@ void FoundCharSystem::OnInit() {
   filter = eventWorld().Filter<FoundCharEvent>();
   // A game that was saved during a celebration has the character both found and still lost.
   for (Entity character : world().Filter<FoundChar>()) {
-    if (player->CurrentLevelData().IsCharFound(pool().FoundChar.Get(character).Value))
+    if (player->CurrentLevelData().IsCharFound(pool().FoundChar.Get(character).Value)) {
       pool().Dead.Add(character);
+    }
   }
 }
 

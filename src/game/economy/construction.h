@@ -5,8 +5,7 @@
 // The two ways in which a building goes up.
 namespace Source::Scripts::inline System::inline Buildings {
 
-/// Pays a site's price down batch by batch. What is paid stays paid, and the rest can follow on a later
-/// visit.
+/// Pays a site's price down batch by batch. What is paid stays paid, and the rest can follow later.
 class BuyBuildingSystem final : public TransferSystem {
  public:
   void OnInit() override;

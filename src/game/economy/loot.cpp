@@ -8,8 +8,9 @@ namespace Source::Scripts::inline System::inline Move {
 void TryLootSystem::OnUpdate() {
   for (Entity event : filter) {
     const DamageEvent& hit = pool().DamageEvent.Get(event);
-    if (!pool().Hp.Has(hit.Target) || !pool().Lootable.Has(hit.Target) || !pool().Inventory.Has(hit.Sender))
+    if (!pool().Hp.Has(hit.Target) || !pool().Lootable.Has(hit.Target) || !pool().Inventory.Has(hit.Sender)) {
       continue;
+    }
 
     const Hp& hp = pool().Hp.Get(hit.Target);
     if (pool().Inter.Get(hit.Target).Value == InteractibleType::RESOURCE) {

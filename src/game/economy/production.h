@@ -24,7 +24,7 @@ class PutTakeStorageSystem final : public TransferSystem {
   void UpdateStorageUI(Entity ent);
 };
 
-/// Pays for each batch as it lands. Until then the batch is in the exchanger's stock, which a load gives
+/// Pays for each batch as it lands. Until then it is in the exchanger's stock, which a load gives
 /// back.
 class ExchangerSystem final : public TransferSystem {
  private:

@@ -43,10 +43,12 @@ std::vector<ResType> ResourcesSoldAt(BuildingType type, bool keyIsWanted) {
 
 void UpgradesUISystem::OnInit() {
   filter = eventWorld().Filter<OpenUpgradesEvent>();
-  for (const auto& [type, row] : screen->UpItems)
+  for (const auto& [type, row] : screen->UpItems) {
     row->Button->clicked.Add([this, type = type] { BuyUpgrade(type); });
-  for (const auto& [type, row] : screen->BuyItems)
+  }
+  for (const auto& [type, row] : screen->BuyItems) {
     row->Button->clicked.Add([this, type = type] { BuyResource(type); });
+  }
   screen->closeButton->clicked.Add([this] {
     Close();
     IronSourceLoader::instance()->ShowInter();

@@ -13,8 +13,8 @@
 
 namespace Tolvane {
 
-/// The scene's entry point. It gathers the systems, runs the installers, enters the launch states and then passes
-/// each frame to the current state. It saves the game when the scene ends.
+/// The scene's entry point. It gathers the systems, runs the installers, enters the launch states and then
+/// passes each frame to the current state. It saves the game when the scene ends.
 class Bootstrap final : public Singleton<Bootstrap> {
  public:
   using StateMachine = FSMProcessor<GameStateID, GameState>;
@@ -42,7 +42,9 @@ class Bootstrap final : public Singleton<Bootstrap> {
   template <class T>
   std::shared_ptr<T> FirstItem() const {
     for (const auto& item : itemsToInject) {
-      if (const Described& described = *item; typeid(described) == typeid(T)) return std::static_pointer_cast<T>(item);
+      if (const Described& described = *item; typeid(described) == typeid(T)) {
+        return std::static_pointer_cast<T>(item);
+      }
     }
     ThrowMissing(typeid(T));
   }

@@ -21,7 +21,8 @@ void GameState::PrepareCollections() {
   *data = {Systems, Systems, Systems, Systems, Systems};
   // No update reaches a system in the frame in which the scene starts.
   Tween::After(0, [data = data, systems = Systems] {
-    data->UpdatingSystems = data->LateUpdatingSystems = data->FixedUpdatingSystems = data->TickingSystems = systems;
+    data->UpdatingSystems = data->LateUpdatingSystems = data->FixedUpdatingSystems = data->TickingSystems =
+        systems;
   });
 }
 

@@ -25,7 +25,8 @@ class GameState {
 
   const std::vector<GameState*>& StatesIncludingSubstates() const { return states; }
   /// One level deep: what those states join does not come along.
-  void JoinStates(const std::vector<GameState*>& statesInTheBegining, const std::vector<GameState*>& statesInTheEnd);
+  void JoinStates(const std::vector<GameState*>& statesInTheBegining,
+                  const std::vector<GameState*>& statesInTheEnd);
 
   // Each of these three reaches a system once in the scene, however many states join it.
   void GameStart();
@@ -43,7 +44,8 @@ class GameState {
  private:
   /// Who is due each operation. A system that does not override one gets the empty call.
   struct Data {
-    SystemList GameStartingSystems, StateEnteringSystems, InitingSystems, StateExitingSystems, GameEndingSystems;
+    SystemList GameStartingSystems, StateEnteringSystems, InitingSystems, StateExitingSystems,
+        GameEndingSystems;
     SystemList UpdatingSystems, LateUpdatingSystems, FixedUpdatingSystems, TickingSystems;
   };
   using Operation = void (IGameSystem::*)();
@@ -57,12 +59,14 @@ class GameState {
   std::shared_ptr<Data> data = std::make_shared<Data>();
 };
 
-/// Marks a state's object. The state holds the systems on and beneath it, depth first, less the inactive ones.
+/// Marks a state's object. The state holds the active systems on and beneath it, depth first.
 class GameStateComponent final : public Behaviour {
  public:
   GameStateID ID() const { return id; }
   bool UseAdditionalStates() const { return useAdditionalStates; }
-  const std::vector<GameStateID>& AdditionalStatesInTheBegining() const { return additionalStatesInTheBegining; }
+  const std::vector<GameStateID>& AdditionalStatesInTheBegining() const {
+    return additionalStatesInTheBegining;
+  }
   const std::vector<GameStateID>& AdditionalStatesInTheEnd() const { return additionalStatesInTheEnd; }
 
   std::shared_ptr<GameState> CreateState();

@@ -42,7 +42,7 @@ class GameSystem : public Behaviour, public IGameSystem {
   void OnStateExit() override {}
   void OnGameEnd() override {}
 
-  /// Any field listed here or in an override that can hold a screen or a shared record is given it at start-up.
+  /// A field listed here or in an override is given the screen or shared record that fits it at start-up.
   void Describe(Members& members) override;
 
  protected:

@@ -95,8 +95,9 @@ void CameraInstaller::Process() {
 }
 
 bool CameraInstaller::Record(Camera& camera) {
-  if (std::ranges::any_of(fovDictionary, [&](const auto& entry) { return entry.first == camera; }))
+  if (std::ranges::any_of(fovDictionary, [&](const auto& entry) { return entry.first == camera; })) {
     return false;
+  }
   fovDictionary.emplace_back(camera, LensOf(camera));
   return true;
 }
@@ -112,8 +113,9 @@ void CameraInstaller::Resize() {
   fittedScreen = App().device.ScreenSize();
   const float current = static_cast<float>(fittedScreen.x) / static_cast<float>(fittedScreen.y);
   float target = targetResolution.x / targetResolution.y;
-  if (clampAspectRatio)
+  if (clampAspectRatio) {
     target = target < screenRatioClamp.x ? screenRatioClamp.x : std::min(target, screenRatioClamp.y);
+  }
   Log::Info("Current screen size is {0}x{1}. Aspect ratio is {2}", fittedScreen.x, fittedScreen.y, current);
 
   // A window that is wider than it is high shows more to the sides, or it would be left with a slit.

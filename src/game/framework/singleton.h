@@ -13,8 +13,8 @@ class Singleton : public Behaviour {
   void OnCreate() override {
     for (const Ref<T> other : FindAllInScene<T>()) {
       if (!other || other.Get() == this) continue;
-      Log::Error("Found duplicate Singleton in scene hierarchy. Type of: {} and GO name: {}!", ClassName(typeid(T)),
-                 other->object().name);
+      Log::Error("Found duplicate Singleton in scene hierarchy. Type of: {} and GO name: {}!",
+                 ClassName(typeid(T)), other->object().name);
       other->object().DestroyNow();
     }
     BecomeInstance();

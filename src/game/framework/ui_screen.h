@@ -40,7 +40,7 @@ class UIScreen : public Behaviour, public IUIScreen {
   std::vector<Ref<SceneObject>> elementsToHideOnOpen, elementsToShowOnHide;
 };
 
-/// Offers the scene's screens for injection, closes them all when a state is left, and opens those of the next.
+/// Offers the scene's screens for injection, closes them as a state is left, and opens the next one's.
 class UIManager final : public Behaviour {
  public:
   static void CloseAllScreens();

@@ -10,8 +10,8 @@
 
 namespace Source::Scripts::inline View {
 
-/// How an entity moves and flinches. A character's animator has its legs on layer 0, its swing on layer 1 and its
-/// shot on layer 2; a deposit has no animator, and only bounces.
+/// How an entity moves and flinches. A character's animator has its legs on layer 0, its swing on layer 1 and
+/// its shot on layer 2; a deposit has no animator, and only bounces.
 class AnimationView final : public Behaviour {
  public:
   /// Set for the length of a show or a spell: Play() does nothing meanwhile.

@@ -10,9 +10,9 @@
 #include "game/presentation/side_arrows.h"
 
 void RegisterPresentation(Registry& registry) {
-  registry.Add<AnimationView, ItemAnimShowerView, HpBarUIView, HpBarWithNumberUIView, FadingUIView, FadingNumberUIView,
-               FadingUpUIView, LevelRequiredView, ModelView, ModelChangerView, PulsingView, CameraLookAt,
-               CameraSwitcherView>();
+  registry.Add<AnimationView, ItemAnimShowerView, HpBarUIView, HpBarWithNumberUIView, FadingUIView,
+               FadingNumberUIView, FadingUpUIView, LevelRequiredView, ModelView, ModelChangerView,
+               PulsingView, CameraLookAt, CameraSwitcherView>();
   registry.Add<ResourcesUIScreen, PickaxeUIScreen, BombUIScreen, MissionsUIScreen, CongratulationsUIScreen,
                SettingsUIScreen, ShopUIScreen, UpgradesUIItem, BuyUIItem, ArrowsUIScreen>();
   registry.Add<TutorialPointerView, TutorialUIPointerView, SideArrowView>();

@@ -39,12 +39,13 @@ void CameraSwitcherView::ShowTarget(Ref<SceneObject> target, float dur, bool sto
       .Append(Tween::MoveBy(camera.object(), -way, dur).Eased(Ease::InOutSine))
       .Unscaled()
       .Link(*this)
-      .OnComplete([this, follow = std::exchange(camera.follow, {}), lookAt = std::exchange(camera.lookAt, {})] {
-        PlayerCamera().follow = follow;
-        PlayerCamera().lookAt = lookAt;
-        App().time.scale = 1;
-        blocked = false;
-      });
+      .OnComplete(
+          [this, follow = std::exchange(camera.follow, {}), lookAt = std::exchange(camera.lookAt, {})] {
+            PlayerCamera().follow = follow;
+            PlayerCamera().lookAt = lookAt;
+            App().time.scale = 1;
+            blocked = false;
+          });
 }
 
 void CameraSwitcherView::Describe(Members& members) { members("cameras", cameras); }

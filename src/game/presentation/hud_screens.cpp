@@ -21,7 +21,9 @@ void ResourcesUIScreen::Init() {
   }
 }
 
-bool ResourcesUIScreen::IsQueued(Ref<CounterUIView> counter) const { return std::ranges::count(queue, counter) > 0; }
+bool ResourcesUIScreen::IsQueued(Ref<CounterUIView> counter) const {
+  return std::ranges::count(queue, counter) > 0;
+}
 
 void ResourcesUIScreen::PushRes(ResType resType, int count) {
   const auto entry = dictionary.find(resType);
@@ -78,7 +80,7 @@ void MissionsUIScreen::SetStartMission(const std::string& s, const Sprite* sprit
 
 void MissionsUIScreen::ChangeMission(const std::string& s, const Sprite* sprite) {
   SetNextMissionTextAndSprite(s, sprite);
-  // From its start even if it is playing: its event may have passed, and the panel would keep the mission before.
+  // Even if it is playing: its event may have passed, and the panel would keep the mission before.
   animator->Restart("Change");
 }
 

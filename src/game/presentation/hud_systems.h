@@ -5,8 +5,8 @@
 
 namespace Source::Scripts::inline System {
 
-/// Saves the game, once, in each update in which the saved data changed, and keeps the resource bar, the bomb count
-/// and the health bars up to date. Runs after everything that changes them.
+/// Saves the game, once, in each update in which the saved data changed, and keeps the resource bar, the bomb
+/// count and the health bars up to date. Runs after everything that changes them.
 class UpdateUISystem final : public GameSystemWithScreen<ResourcesUIScreen> {
  public:
   void OnInit() override;

@@ -65,7 +65,8 @@ class ShopUIScreen final : public UIScreen {
   Ref<Button> closeButton;
 
   /// Shows just these rows, under that building's banner.
-  void SetUpTypes(const std::vector<UpType>& upTypes, const std::vector<ResType>& resTypes, BuildingType buildingType);
+  void SetUpTypes(const std::vector<UpType>& upTypes, const std::vector<ResType>& resTypes,
+                  BuildingType buildingType);
   void TogglePointer(bool b) { tutorPointer->SetActive(b); }
 
   void Describe(Members& members) override;

@@ -20,7 +20,8 @@ class SideArrowView final : public Behaviour {
   static Vec3 XZ(Vec3 vector) { return {vector.x, 0, vector.z}; }
   Quat GetScreenRotationFromWorldDirection(Vec3 worldDirection, const Camera& camera) const;
   /// In pixels: where a ray from the middle of the screen meets its border, less the margin.
-  static Vec2 GetClampedScreenPositionFromWorldPoint(Vec3 worldDirection, const Camera& camera, float treshold);
+  static Vec2 GetClampedScreenPositionFromWorldPoint(Vec3 worldDirection, const Camera& camera,
+                                                     float treshold);
 
   void Describe(Members& members) override;
   void OnFrame() override;

@@ -16,8 +16,9 @@ void NewMissionsSystem::OnInit() {
   shopUIScreen = GetInScene<ShopUIScreen>(Hidden::Include);
   bombUIScreen = GetInScene<BombUIScreen>(Hidden::Include);
   conUIScreen = GetInScene<CongratulationsUIScreen>(Hidden::Include);
-  while (tutorMissionsCount < std::ssize(missions) && missions[tutorMissionsCount]->IsTutor)
+  while (tutorMissionsCount < std::ssize(missions) && missions[tutorMissionsCount]->IsTutor) {
     ++tutorMissionsCount;
+  }
 
   AllMissionsCompleteEvent.Add(this, &NewMissionsSystem::CloseMissions);
   if (player->CurrentLevel == 1) AllMissionsCompleteEvent.Add(this, &NewMissionsSystem::OnLevel2End);
@@ -80,8 +81,9 @@ void NewMissionsSystem::SetArrowTarget() {
   const MissionMono& mission = Current();
   tutorialPointer->object().SetActive(mission.HasArrow);
   if (!mission.HasArrow || mission.CurPointId >= std::ssize(mission.Waypoints)) return;
-  if (const Ref<SceneObject> point = mission.Waypoints[mission.CurPointId])
+  if (const Ref<SceneObject> point = mission.Waypoints[mission.CurPointId]) {
     tutorialPointer->SetTarget(*point);
+  }
 }
 
 void NewMissionsSystem::ShowDestination() {
@@ -109,8 +111,9 @@ void NewMissionsSystem::NextMission() {
 void NewMissionsSystem::PreIncEvents(int currentMissionId) {
   const int number = currentMissionId + 1;
   const std::string name = IntToMissionStr(currentMissionId);
-  if (number <= tutorMissionsCount)
+  if (number <= tutorMissionsCount) {
     pool().AnalyticsEvent.Raise({fmt::format("tutorial_step{0}_{1}", number, name)});
+  }
   game->Event(fmt::format("{}_{}_complete", number, name));
   if (number == tutorMissionsCount && !std::exchange(player->AnalyticsProgress.logedTutorialComplted, true)) {
     pool().AnalyticsEvent.Raise({"tutorial_completed"});

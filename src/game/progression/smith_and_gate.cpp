@@ -17,8 +17,9 @@ void BlacksmithCutsceneSystem::OnInit() {
 
 void BlacksmithCutsceneSystem::OnUpdate() {
   if (filter.IsEmpty() || started || player->SmithCut || player->CurrentLevel != 0) return;
-  if (glm::distance(game->PlayerView->object().position(), smithBuildTr->position()) < triggerRange)
+  if (glm::distance(game->PlayerView->object().position(), smithBuildTr->position()) < triggerRange) {
     StartHandOver();
+  }
 }
 
 void BlacksmithCutsceneSystem::StartHandOver() {

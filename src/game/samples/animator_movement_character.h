@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "game/prelude.h"
 
-/// Turns a model with the mouse, and feeds the movement keys and clicks to its animator. It moves nothing
+/// Turns a model with the mouse, and feeds the keys and clicks to its animator. It moves nothing
 /// itself.
 class AnimatorMovementCharacter final : public Behaviour {
  public:

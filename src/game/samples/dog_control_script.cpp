@@ -93,8 +93,9 @@ void DogControlScript::MOVE() {
     MOVE_RESET();
   }
   if (Pressed(Key::Up) && CheckGrounded() && !jumping) FadeTo("move");
-  if (left != right)
+  if (left != right) {
     object().SetRotation(Euler(kUp * (right ? kTurnPerFrame : -kTurnPerFrame)) * object().rotation());
+  }
   if (!HeldUpOrDown()) {
     const bool startedTurning = (Pressed(Key::Right) && !left) || (Pressed(Key::Left) && !right);
     if (_Ctrl->IsGrounded() && startedTurning) FadeTo("move");
@@ -146,8 +147,9 @@ Routine DogControlScript::JumpPose() {
 
 void DogControlScript::DAMAGE() {
   if (Pressed(Key::Q)) FadeTo("damage");
-  if (_Animator->HasTag("Damage") && _Animator->NormalizedTime() >= 1 && !_Animator->IsInTransition())
+  if (_Animator->HasTag("Damage") && _Animator->NormalizedTime() >= 1 && !_Animator->IsInTransition()) {
     FadeTo("idle");
+  }
 }
 
 void DogControlScript::ATTACK() {
@@ -179,8 +181,9 @@ void DogControlScript::HOWLING() {
 }
 
 void DogControlScript::SIT() {
-  if (Pressed(Key::C) && !_Animator->IsInTransition())
+  if (Pressed(Key::C) && !_Animator->IsInTransition()) {
     FadeTo(_Animator->IsInState("sit") ? "sit_shift2" : "sit_shift1");
+  }
   Chain("sit_shift1", 1, "sit");
   Chain("sit_shift2", 1, "idle");
 }

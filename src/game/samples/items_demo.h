@@ -20,8 +20,7 @@ class ItemLoadingSystem final : public GameSystem {
 
 namespace Snippets::Items::Demo {
 
-/// Three buttons that gather stone and wood and craft a pickaxe from them. It stores its inventory when it is
-/// destroyed.
+/// Three buttons that gather stone and wood and craft a pickaxe. It stores its inventory when destroyed.
 class ItemsDemo final : public Behaviour {
  public:
   static constexpr const char* saveKey = "items.demo";

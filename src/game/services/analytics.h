@@ -52,8 +52,7 @@ class MyTrackerLoader final : public Behaviour {
   std::string _key;
 };
 
-/// Asks for consent to tracking where the platform requires it, and starts the design event log whatever the
-/// answer.
+/// Asks for consent to tracking where the platform requires it, and starts the design event log either way.
 class GA final : public GameSystem, public IConsentListener {
  public:
   void OnInit() override;

@@ -4,8 +4,7 @@
 #include "game/services/boost_screens.h"
 #include "game/services/gold_reward.h"
 
-/// Offers a boost for a rewarded video every few minutes, and runs the timed boosts, which end with the
-/// scene.
+/// Offers a boost for a rewarded video every few minutes, and runs the timed ones until the scene ends.
 class BoostsSystem final : public GameSystem {
  public:
   void OnInit() override;

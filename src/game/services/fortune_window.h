@@ -38,8 +38,7 @@ class FortuneWindowComponent final : public GameWindow {
   bool busy = false;
 
   SceneObject& WheelHolder() const { return object().Child(0); }
-  /// A wheel scales itself by the screen's width, and so does the canvas: the holder takes the first of those
-  /// back.
+  /// A wheel scales itself by the screen's width, and so does the canvas: the holder undoes the first.
   void Fit(const SceneObject& wheel) const { WheelHolder().SetLocalScale(wheelScale / wheel.localScale()); }
 
   void Describe(Members& members) override;

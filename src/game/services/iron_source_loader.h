@@ -14,8 +14,7 @@ class IronSourceLoader final : public Behaviour {
 
   /// Unless the cooldown is running, or none is ready.
   void ShowInter();
-  /// `callback` gets true when the video closes and false when it fails, and is not called if it cannot
-  /// start.
+  /// `callback` gets true when the video closes and false when it fails, but no call if it cannot start.
   void ShowReward(std::function<void(bool)> callback);
   void ShowReward(std::function<void()> completed, std::function<void()> failed);
   bool IsRewardLoaded() const { return service().IsRewardedAvailable(); }

@@ -17,7 +17,9 @@ void BaseView::Die() {
   object().Destroy();
 }
 
-Entity EntityOf(const SceneObject& object) { return SceneObject::Required(object.FindInParents<BaseView>()).Entity; }
+Entity EntityOf(const SceneObject& object) {
+  return SceneObject::Required(object.FindInParents<BaseView>()).Entity;
+}
 
 void Backpack::DeleteArt() {
   if (ArtefactGO) ArtefactGO->Destroy();

@@ -10,15 +10,15 @@
 
 void RegisterWorld(Registry& registry) {
   registry.Add<BaseView, PlayerView, Backpack, SceneLevelView>();
-  registry.Add<InteractableView, MaxSpeedView, HpView, DamageView, MineDamageView, ArmorView, AttackSpeedView, UpsView,
-               LootableView, LevelView, RespawnableView, RespawnClearPlaceConditionView, HpRegenView, InventoryView,
-               BombTickView, PortalView>();
+  registry.Add<InteractableView, MaxSpeedView, HpView, DamageView, MineDamageView, ArmorView, AttackSpeedView,
+               UpsView, LootableView, LevelView, RespawnableView, RespawnClearPlaceConditionView, HpRegenView,
+               InventoryView, BombTickView, PortalView>();
   registry.Add<PillarView, ObstacleOwnerView, StorageView, HelperHouseView, GameObjectsOwnerView,
                AdditionalHelperBuildingView, FoundCharView, HpBarView>();
-  registry.Add<TriggerListenerComponent, DamagerAnimationView, DamagerView, RangedDamagerView, FollowTriggerView,
-               ZoneTriggererView, MineTriggererView>();
-  registry.Add<ZoneView, BuildingView, AnimatorBuildingView, FallingBuildingView, ConverterView, ExchangerView,
-               UpgraderView, FoundCharBuildingView, CounterView, CounterUIView>();
+  registry.Add<TriggerListenerComponent, DamagerAnimationView, DamagerView, RangedDamagerView,
+               FollowTriggerView, ZoneTriggererView, MineTriggererView>();
+  registry.Add<ZoneView, BuildingView, AnimatorBuildingView, FallingBuildingView, ConverterView,
+               ExchangerView, UpgraderView, FoundCharBuildingView, CounterView, CounterUIView>();
   registry.Add<PreCutsceneLoadingSystem, EcsLoadingSystem, PlayerLoadingSystem, LevelLoadingSystem,
                DestroyDisabledLevelsSystem, LastLoadingSystem, LevelManager, PlayerPrefManager>();
   registry.Add<TriggerSystem, LoadingUIScreen, LoadingSceneAsyncSystem, EcsDebugSystem, DestroyEventSystem>();

@@ -26,7 +26,8 @@ void BuildingView::SetByLevel(int level, bool playEffect) {
   using enum Enum::BuildingType;
   const bool built = level != 0;
   ShowBuilt(built);
-  const bool nothingLeftToDo = BuildingType == BRIDGE || BuildingType == DECOR || BuildingType == ADDITIONAL_HELPER;
+  const bool nothingLeftToDo =
+      BuildingType == BRIDGE || BuildingType == DECOR || BuildingType == ADDITIONAL_HELPER;
   // A pillar's zone appears only when one of its stones is broken.
   if ((built && nothingLeftToDo) || BuildingType == PILLAR) ToggleZone(false);
   if (built && playEffect) buyEffect->SetActive(true);

@@ -9,7 +9,9 @@ class CounterUIView final : public Behaviour {
  public:
   void SetText(int value) { text->text = fmt::format("{0}", value); }
   void SetText(int value, int maxValue) { text->text = fmt::format("{0}/{1}", value, maxValue); }
-  void SetResImage(ResType costType) { icon->sprite = SceneObject::Required(config).ActiveResIcons.at(costType); }
+  void SetResImage(ResType costType) {
+    icon->sprite = SceneObject::Required(config).ActiveResIcons.at(costType);
+  }
 
   void Describe(Members& members) override {
     members("text", text);

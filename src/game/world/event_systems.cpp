@@ -9,9 +9,9 @@ void DestroyEventSystem::AddFilter() {
 
 void DestroyEventSystem::OnInit() {
   AddFilter<DamageEvent, HitEvent, LootEvent, PlayerDataChangedEvent, LevelMismatchEvent, ZoneEnterEvent,
-            ZoneExitEvent, ResGiveEvent, ResGetEvent, BuildingBoughtEvent, OpenUpgradesEvent, PickArtefactEvent,
-            AnalyticsEvent, ShotEvent, KnockbackEvent, DoorTouchEvent, LoadSceneAsyncEvent, PlayerGetResEvent,
-            FoundCharEvent>();
+            ZoneExitEvent, ResGiveEvent, ResGetEvent, BuildingBoughtEvent, OpenUpgradesEvent,
+            PickArtefactEvent, AnalyticsEvent, ShotEvent, KnockbackEvent, DoorTouchEvent, LoadSceneAsyncEvent,
+            PlayerGetResEvent, FoundCharEvent>();
 }
 
 void DestroyEventSystem::OnUpdate() {

@@ -151,15 +151,18 @@ void Fabric::AddBuildingRoles(Entity entity, const SceneObject& object) {
   }
   if (const auto* view = object.Find<PillarView>()) AddPillar(entity, *view);
   if (const auto* view = object.Find<ObstacleOwnerView>()) pool.ObstacleOwner.Add(entity, {view->Obstacles});
-  if (const auto* view = object.Find<StorageView>())
+  if (const auto* view = object.Find<StorageView>()) {
     pool.Storage.Add(entity, {view->ResType, view->MaxCount});
+  }
   if (const auto* view = object.Find<HelperHouseView>()) {
     HelperHouse& house = pool.HelperHouse.Add(entity, {view->HelperSpawnPlace, view->Positions});
-    for (const Ref<BaseView> ore : view->TargetOres)
+    for (const Ref<BaseView> ore : view->TargetOres) {
       house.TargetOreEnts.push_back(ore ? InitView(*ore) : kNoEntity);
+    }
   }
-  if (const auto* view = object.Find<GameObjectsOwnerView>())
+  if (const auto* view = object.Find<GameObjectsOwnerView>()) {
     pool.GameObjectsOwner.Add(entity, {view->GameObjects});
+  }
   if (const auto* view = object.Find<AdditionalHelperBuildingView>()) {
     pool.AdditionalHelperBuilding.Add(entity, {view->BaseView->Entity});
   }

@@ -12,8 +12,8 @@ class RespawnableView;
 
 namespace Source::Scripts::inline System {
 
-/// Turns a scene object into an entity: each view on it becomes a component, with whatever the saved game holds for
-/// it. Stocks and prices are then shared with the saved game, so that saving needs no copying.
+/// Turns a scene object into an entity: each view on it becomes a component, with whatever the saved game
+/// holds for it. Stocks and prices are then shared with the saved game, so that saving needs no copying.
 class Fabric {
  public:
   Fabric(Ecs::World& world, PlayerData& playerData, GameData& gameData, const GameConfig& config, Pools& pool)

@@ -22,8 +22,8 @@ class LoadingUIScreen final : public UIScreen {
 
 namespace Source::Scripts::inline System::inline Util {
 
-/// Changes level by saving and reloading the scene. Bootstrap stores GameData::LevelToInit as the old scene ends,
-/// and the new one builds itself from that save.
+/// Changes level by saving and reloading the scene. Bootstrap stores GameData::LevelToInit as the old scene
+/// ends, and the new one builds itself from that save.
 class LoadingSceneAsyncSystem final : public GameSystemWithScreen<LoadingUIScreen> {
  public:
   void OnInit() override { filter = eventWorld().Filter<LoadSceneAsyncEvent>(); }

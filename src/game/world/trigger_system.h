@@ -6,8 +6,8 @@
 
 namespace Source::Scripts::inline System::inline Collision {
 
-/// Turns contacts and animation events, which arrive between updates, into events and changes of components. The
-/// colliders' tags decide what a contact means.
+/// Turns contacts and animation events, which arrive between updates, into events and changes of components.
+/// The colliders' tags decide what a contact means.
 class TriggerSystem final : public GameSystem {
  public:
   void OnInit() override;
@@ -21,8 +21,12 @@ class TriggerSystem final : public GameSystem {
   // `sender` is the listener's object, and `other` that of the collider which it touched.
   void TriggerEnter(SceneObject& sender, SceneObject& other) { HandleAttack(sender, other, true, false); }
   void TriggerExit(SceneObject& sender, SceneObject& other) { HandleAttack(sender, other, false, false); }
-  void TriggerEnterRanged(SceneObject& sender, SceneObject& other) { HandleAttack(sender, other, true, true); }
-  void TriggerExitRanged(SceneObject& sender, SceneObject& other) { HandleAttack(sender, other, false, true); }
+  void TriggerEnterRanged(SceneObject& sender, SceneObject& other) {
+    HandleAttack(sender, other, true, true);
+  }
+  void TriggerExitRanged(SceneObject& sender, SceneObject& other) {
+    HandleAttack(sender, other, false, true);
+  }
   void HandleAttack(SceneObject& sender, SceneObject& other, bool isEnter, bool isRange);
   void FollowTriggerEnter(SceneObject& sender, SceneObject& other);
   void FollowTriggerExit(SceneObject& sender, SceneObject& other);
@@ -43,7 +47,8 @@ class TriggerSystem final : public GameSystem {
   bool IsEnemyAtFollowTrigger(const SceneObject& sender, const SceneObject& other) const;
 
   // Tags.
-  std::string attackable, attackTrigger, followTrigger, zone, pickable, upgrader, wall, portal, door, foundChar;
+  std::string attackable, attackTrigger, followTrigger, zone, pickable, upgrader, wall, portal, door,
+      foundChar;
 
   Ecs::Filter filter, filterInterSpawn, filterBulletSpawn;
 };

@@ -66,8 +66,9 @@ TEST_F(PhysicsTest, SlidesAlongARowOfBoxesWithoutSnaggingOrRising) {
 
 TEST_F(PhysicsTest, NothingLeavesAPenHoweverFastOrCrowded) {
   for (int i = -2; i <= 2; ++i) {
-    for (const Vec3 cell : {Vec3(i, 0, 3), Vec3(i, 0, -3), Vec3(3, 0, i), Vec3(-3, 0, i)})
+    for (const Vec3 cell : {Vec3(i, 0, 3), Vec3(i, 0, -3), Vec3(3, 0, i), Vec3(-3, 0, i)}) {
       Place("rock", cell);
+    }
   }
   Place("rock", {1.6f, 0, 1.2f}, Euler({0, 30, 0}));
   std::vector<SceneObject*> crowd;

@@ -97,8 +97,9 @@ TEST(Base64Test, UsesTheStandardAlphabetWithPadding) {
     EXPECT_EQ(EncodeBase64(bytes), text);
     EXPECT_EQ(DecodeBase64(text), bytes);
   }
-  for (const char* text : {"Zg", "Z===", "Zg==Zg==", "Zm9\n", "-_8A"})
+  for (const char* text : {"Zg", "Z===", "Zg==Zg==", "Zm9\n", "-_8A"}) {
     EXPECT_FALSE(DecodeBase64(text)) << text;
+  }
 }
 
 struct Note {

@@ -8,8 +8,8 @@ namespace {
 class MiningTest : public GameTest {
  protected:
   static std::string Deposit(std::string_view name, Vec3 at, std::string_view fields = R"("active": true)") {
-    return fmt::format(R"({{"template": "templates/deposit", "name": "{}", "position": [{}, {}, {}], {}}},)", name, at.x,
-                       at.y, at.z, fields);
+    return fmt::format(R"({{"template": "templates/deposit", "name": "{}", "position": [{}, {}, {}], {}}},)",
+                       name, at.x, at.y, at.z, fields);
   }
 
   /// Takes a list that ends in a comma, as Deposit() gives.
@@ -82,7 +82,8 @@ TEST_F(MiningTest, AWeakPickaxeIsRefusedWithALabel) {
 }
 
 TEST_F(MiningTest, AHitOnSomethingWithoutHealthOrAnimationDoesNothing) {
-  StartWith(R"({"name": "Post", "BaseView": {}, "InteractableView": {"Type": "RESOURCE"}, "LootableView": {"Count": 3}},)");
+  StartWith(
+      R"({"name": "Post", "BaseView": {}, "InteractableView": {"Type": "RESOURCE"}, "LootableView": {"Count": 3}},)");
   Strike(EntityAt("Post"));
   EXPECT_TRUE(At("Post").IsShown());
   EXPECT_EQ(Stones(), 0);
@@ -121,7 +122,8 @@ TEST_F(MiningTest, BreakingAPillarsStoneOpensItsZone) {
 }
 
 TEST_F(MiningTest, AHiddenDepositAppearsWhenTheLastOfItsPlacesIsCleared) {
-  StartWith(Deposit("A", {5, 0, 0}, R"("HpView": {"Value": 10})") + Deposit("B", {6, 0, 0}, R"("HpView": {"Value": 10})") +
+  StartWith(Deposit("A", {5, 0, 0}, R"("HpView": {"Value": 10})") +
+            Deposit("B", {6, 0, 0}, R"("HpView": {"Value": 10})") +
             Deposit("Vein", {7, 0, 0}, R"("RespawnableView": {"CanRespawn": true, "RespawnTime": 9},
                                           "RespawnClearPlaceConditionView": {"PlacesToClear": ["A", "B"]})"));
   Strike(EntityAt("A"));
@@ -142,8 +144,9 @@ TEST_F(MiningTest, HelpersMineTheLastLiveOreFillTheStorageAndGoHome) {
   save.LevelPlayerDatas[0].BuildingLevels[{20, 0, 0}] = 1;
   save.LevelPlayerDatas[0].DestroyedNonRespPositions = {{30, 0, -9}};
   const std::string ore = R"("LootableView": {"resType": "IRON_ORE", "Count": 3})";
-  StartWith(Deposit("Spare", {16, 0, -9}, ore + R"(, "HpView": {"Value": 900})") + Deposit("Second", {22, 0, -9}, ore) +
-            Deposit("First", {26, 0, -9}, ore) + Deposit("Gone", {30, 0, -9}, ore) + R"(
+  StartWith(Deposit("Spare", {16, 0, -9}, ore + R"(, "HpView": {"Value": 900})") +
+            Deposit("Second", {22, 0, -9}, ore) + Deposit("First", {26, 0, -9}, ore) +
+            Deposit("Gone", {30, 0, -9}, ore) + R"(
     {"template": "templates/buildings/helper_house", "position": [20, 0, 0], "StorageView": {"MaxCount": 6},
      "BuildingView": {"Costs": [{"Count": 5}]}, "HelperHouseView": {"TargetOres": ["Spare", "Second", "First", "Gone"]}},)");
   const Entity house = EntityAt("HelperHouse");
@@ -175,9 +178,11 @@ TEST_F(MiningTest, HelpersMineTheLastLiveOreFillTheStorageAndGoHome) {
 
 TEST_F(MiningTest, OnlyAStrongEnoughBombBreaksACrackedWall) {
   save.PlayerInventory[ResType::BOMB] = 2;
-  StartWith(R"({"template": "templates/cracked_wall", "position": [0, 0, 1], "LevelRequiredView": {"LevelRequired": 2},
+  StartWith(
+      R"({"template": "templates/cracked_wall", "position": [0, 0, 1], "LevelRequiredView": {"LevelRequired": 2},
                 "children": [{"layer": "Breakable", "Collider": {}}], "HpView": {"Value": 150}},)" +
-            Deposit("Near", {2, 0, -1}, R"("LevelRequiredView": {"LevelRequired": 9})") + Deposit("Far", {4, 0, 0}));
+      Deposit("Near", {2, 0, -1}, R"("LevelRequiredView": {"LevelRequired": 9})") +
+      Deposit("Far", {4, 0, 0}));
   const Entity wall = EntityAt("CrackedWall");
   const auto explode = [&] {
     const float before = HpOf(kPlayer);

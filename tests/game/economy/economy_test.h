@@ -29,8 +29,9 @@ class EconomyTest : public GameTest {
     for (float time = 0; time < seconds; time += frameTime) {
       RunFrames();
       for (Entity owner : owners) {
-        for (const auto& [type, count] : pool().Inventory.Get(owner).Value)
+        for (const auto& [type, count] : pool().Inventory.Get(owner).Value) {
           ASSERT_GE(count, 0) << EnumName(type);
+        }
       }
     }
   }

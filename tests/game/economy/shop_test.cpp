@@ -171,8 +171,9 @@ TEST_F(ArtefactTest, OneIsCarriedAcrossAKillAndDeliveredToUnlockItsUpgrade) {
 
 TEST_F(ArtefactTest, TheBackpackIsTakenFromTheTouchOn) {
   StartAtShop("SMITH", Artefact("HAMMER", 5) + Artefact("ANVIL", -5));
-  for (const char* name : {"HAMMER", "HAMMER", "ANVIL"})
+  for (const char* name : {"HAMMER", "HAMMER", "ANVIL"}) {
     pool().PickArtefactEvent.Raise({kPlayer, EntityAt(name)});
+  }
   Run(0.5f);
   EXPECT_EQ(Held(HAMMER), 1);
   EXPECT_EQ(Held(ANVIL), 0);

@@ -46,8 +46,9 @@ std::string Damaged(Json tree, RandomStream& random) {
     case 0:
       return EncodeBase64(bytes).substr(0, any(bytes.size() * 4 / 3));
     case 1:
-      for (int flips = random.Int(1, 4); flips > 0; --flips)
+      for (int flips = random.Int(1, 4); flips > 0; --flips) {
         bytes[any(bytes.size())] ^= static_cast<char>(1 << any(8));
+      }
       return EncodeBase64(bytes);
     case 2:  // the head of a string, list or map of some billions of entries
       return EncodeBase64(

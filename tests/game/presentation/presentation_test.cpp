@@ -55,8 +55,10 @@ TEST_F(HudTest, TheBarHoldsTheLastThreeResourcesFirstInFirstOut) {
   StartLevel("", R"("Resources": {"ResourcesUIScreen": {"maxQueueLen": 3}})");
   EXPECT_THAT(Bar(), ElementsAre("Plank 4"));
 
-  for (const ResType type : {ResType::STONE, ResType::GOLD, ResType::KEY, ResType::IRON_ORE, ResType::STONE})
+  for (const ResType type :
+       {ResType::STONE, ResType::GOLD, ResType::KEY, ResType::IRON_ORE, ResType::STONE}) {
     Gain(type, 1);
+  }
   EXPECT_THAT(Bar(), ElementsAre("Stone 11", "IronOre 1", "Gold 1"));
   Gain(ResType::WOOD, 2);
   Gain(ResType::GOLD, -1);

@@ -38,8 +38,9 @@ class SampleTest : public EngineTest {
 
 TEST_F(SampleTest, TheItemsDemoCraftsOnceItHasThePriceAndKeepsItsCounts) {
   StartSample("items");
-  for (const char* button : {"GetStone", "GetStone", "GetStone", "GetStone", "GetWood", "Craft"})
+  for (const char* button : {"GetStone", "GetStone", "GetStone", "GetStone", "GetWood", "Craft"}) {
     Tap(At(button));
+  }
   EXPECT_THAT(StoneWoodAndPickaxes(), ElementsAre(4, 1, 0));
 
   Tap(At("GetWood"));

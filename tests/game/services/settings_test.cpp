@@ -11,8 +11,9 @@ class SettingsTest : public ServicesTest {
     const Entity other = game().World->NewEntity();
     pool().BombTick.Add(other);
     pool().Dead.Add(other);
-    for (const Entity sender : {kPlayer, other})
+    for (const Entity sender : {kPlayer, other}) {
       pool().DamageEvent.Raise({.Target = other, .Sender = sender});
+    }
     for (const Entity sender : {kPlayer, other}) {
       for (const Entity target : {kPlayer, other}) pool().ResGetEvent.Raise({sender, target});
     }
