@@ -56,14 +56,13 @@ Report Playthrough::Run() {
       chainLengths.at(i) = static_cast<int>(levels[i]->object().FindAllInChildren<MissionMono>().size());
     }
     while (!IsOver()) Step();
+    report.stateHash = Hash(fmt::format("{} {}", Serialize(Player(), TextForm::Binary), device.now));
     if (photographer && report.finished) TourServices();
   } catch (const std::exception& error) {
     report.failure = fmt::format("{}{}", error.what(), Whereabouts());
   }
   autoPlayer.reset();
   app.reset();
-  report.stateHash =
-      Hash(fmt::format("{} {}", preferences.GetString(PlayerDataInstaller::saveKey), device.now));
   return report;
 }
 
