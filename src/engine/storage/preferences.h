@@ -16,7 +16,9 @@ class Preferences {
  public:
   /// Kept in memory only.
   Preferences() = default;
-  /// A file that cannot be read is renamed aside with an error, and the store starts empty.
+  /// A file that is not a JSON object of keys is renamed aside with an error, and the store starts empty; a
+  /// value of another kind is kept aside as its text, as `KeepAside` does. Throws if the file is there but
+  /// cannot be read, or is not a regular file: that is for the player to mend, and nothing is moved.
   explicit Preferences(std::filesystem::path file);
 
   bool Has(const std::string& key) const { return values.contains(key); }
@@ -35,7 +37,6 @@ class Preferences {
  private:
   using Value = std::variant<int, std::string>;
 
-  bool ReadFile();
   void Set(const std::string& key, Value value);
   void WriteFile();
 
@@ -43,8 +44,8 @@ class Preferences {
   std::map<std::string, Value> values;
   bool fileIsCurrent = true;
   bool holdingWrites = false;
-  /// An unreadable file that could not be moved aside still stands in the way.
-  bool fileIsUnreadable = false;
+  /// Why an unreadable file that could not be moved aside, and still stands in the way, was unreadable.
+  std::string fileProblem;
 };
 
 }  // namespace Engine

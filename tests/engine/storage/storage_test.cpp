@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using testing::AllOf;
 
 std::string TextOf(std::ifstream stream) {
   std::ostringstream text;
@@ -41,21 +45,73 @@ TEST_F(PreferencesTest, AWriteReplacesTheFileWithoutTouchingTheOldOne) {
 }
 
 TEST_F(PreferencesTest, EachUnreadableFileIsKeptUnderANameOfItsOwn) {
-  const std::string texts[] = {"",
-                               R"({"a": 1, "b": "cut sh)",
-                               "[1]",
-                               R"({"a": 1, "b": 1.5})",
-                               R"({"a": 99999999999})",
-                               std::string(1'000'000, '[')};
-  for (int number = 0; const std::string& text : texts) {
+  const std::pair<std::string, std::string> cases[] = {{"", "not JSON"},
+                                                       {R"({"a": 1, "b": "cut sh)", "not JSON"},
+                                                       {std::string(1'000'000, '['), "not JSON"},
+                                                       {"[1]", "not a JSON object"},
+                                                       {R"("a")", "not a JSON object"}};
+  for (int number = 0; const auto& [text, reason] : cases) {
     std::ofstream(file) << text;
     Preferences store(file);
     EXPECT_FALSE(store.Has("a"));
     store.SetInt("fresh", 1);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(file.string())));
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr(reason)))) << text;
     EXPECT_TRUE(TextOf(std::ifstream(fmt::format("{}.unreadable-{}", file.string(), ++number))) == text)
         << number;
   }
+}
+
+TEST_F(PreferencesTest, AValueOfAnotherKindIsKeptAsideAndTheRestIsRead) {
+  std::ofstream(file) << R"({"a": {"b": 1}, "a.unreadable-1": 1.5, "c": [1, "x"], "d": 99999999999,)"
+                         R"( "e": true, "f": null, "save": "sound", "count": -3})";
+  const Preferences store(file);
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(R"("a")"), HasSubstr("an object")),
+                                        AllOf(HasSubstr(R"("a.unreadable-1")"), HasSubstr("a fraction")),
+                                        AllOf(HasSubstr(R"("c")"), HasSubstr("a list")),
+                                        AllOf(HasSubstr(R"("d")"), HasSubstr("out of range")),
+                                        AllOf(HasSubstr(R"("e")"), HasSubstr("true or false")),
+                                        AllOf(HasSubstr(R"("f")"), HasSubstr("null"))));
+  const Preferences reread(file);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  for (const Preferences* read : {&store, &reread}) {
+    EXPECT_EQ(read->GetString("save"), "sound");
+    EXPECT_EQ(read->GetInt("count"), -3);
+    EXPECT_FALSE(read->Has("a"));
+    EXPECT_EQ(read->GetString("a.unreadable-2"), R"({"b":1})");
+    EXPECT_EQ(read->GetString("a.unreadable-1.unreadable-1"), "1.5");
+    EXPECT_EQ(read->GetString("c.unreadable-1"), R"([1,"x"])");
+    EXPECT_EQ(read->GetString("d.unreadable-1"), "99999999999");
+  }
+  EXPECT_FALSE(fs::exists(file.string() + ".unreadable-1"));
+}
+
+TEST_F(PreferencesTest, WhatIsNotAReadableFileIsReportedAndLeftWhereItIs) {
+  const fs::path pipe = folder.path / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::pair<fs::path, std::string> cases[] = {
+      {folder.path, "a folder"}, {pipe, "a pipe"}, {"/dev/zero", "a device"}};
+  for (const auto& [target, found] : cases) {
+    fs::remove(file);
+    fs::create_symlink(target, file);
+    EXPECT_THAT([&] { Preferences{file}; }, testing::ThrowsMessage<std::runtime_error>(
+                                                AllOf(HasSubstr(file.string()), HasSubstr(found))));
+    EXPECT_TRUE(fs::is_symlink(file));
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 2);
+  // The owner of every file reads it anyway.
+  if (geteuid() != 0) {
+    fs::remove(file);
+    std::ofstream(file) << R"({"count": 4})";
+    fs::permissions(file, fs::perms::none);
+    EXPECT_THAT([&] { Preferences{file}; },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Permission denied")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 2);
+  }
+
+  fs::remove(file);
+  std::ofstream(folder.path / "real.json") << R"({"count": 4})";
+  fs::create_symlink("real.json", file);
+  EXPECT_EQ(Preferences(file).GetInt("count"), 4);
 }
 
 TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndTheNextTriesAgain) {
