@@ -1,9 +1,13 @@
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/application.h"
 #include "game/behaviours.h"
@@ -38,6 +42,15 @@ fs::path FindContent() {
   }
 }
 
+/// Keeps a second copy of the game from overwriting this one's save. The lock is let go when the process
+/// ends, however it ends, so its descriptor is left open on purpose.
+void HoldDataFolder(const fs::path& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
+  if (errno == EWOULDBLOCK) throw std::runtime_error("the game is already running on " + folder.string());
+  throw std::system_error(errno, std::generic_category(), folder.string() + " cannot be held");
+}
+
 /// False when the player, or a signal, has asked to quit.
 bool HandleEvents(const Window& window, Engine::Application& application, bool& hasFocus) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -53,12 +66,13 @@ bool HandleEvents(const Window& window, Engine::Application& application, bool& 
 }
 
 void Play() {
+  const fs::path folder = TakePath(SDL_GetPrefPath("Tolvane", "Miner"), "folder for the saved game");
+  HoldDataFolder(folder);
   Engine::Content content({FindContent()});
   RegisterGameBehaviours(content.registry);
   Screen screen(kWindowSize, Window::Kind::OnScreen);
   SdlDevice device(screen.window);
-  Engine::Preferences preferences(TakePath(SDL_GetPrefPath("Tolvane", "Miner"), "folder for the saved game") /
-                                  "preferences.json");
+  Engine::Preferences preferences(folder / "preferences.json");
   Engine::Application application(content, preferences, device, std::random_device()());
   application.Start();
 

@@ -1,8 +1,11 @@
 // These start the real program.
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +36,8 @@ class Process {
   ~Process() {
     if (id != 0) End(SIGTERM);
   }
+
+  pid_t Id() const { return id; }
 
   /// The exit code, or -1 if it was killed. Signal 0 only waits.
   int End(int signal) {
@@ -74,10 +79,18 @@ class ProgramTest : public testing::Test {
     Preferences(file).SetString(PlayerDataInstaller::saveKey, Serialize(save, TextForm::Binary));
   }
 
-  std::string Miner(const std::string& environment) const {
+  /// `environment` may end in a command that runs the game, such as `timeout 60`.
+  std::string Miner(const std::string& environment, const fs::path& errors = {}) const {
     return fmt::format("env -C / -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='{}' {} '{}' 2>'{}'",
                        home.path.string(), environment,
-                       (fs::read_symlink("/proc/self/exe").parent_path() / "miner").string(), log.string());
+                       (fs::read_symlink("/proc/self/exe").parent_path() / "miner").string(),
+                       (errors.empty() ? log : errors).string());
+  }
+
+  std::vector<fs::path> Folder() const {
+    std::vector<fs::path> files(fs::directory_iterator(file.parent_path()), {});
+    std::ranges::sort(files);
+    return files;
   }
 
   PlayerData Stored() const {
@@ -141,6 +154,44 @@ TEST_F(ProgramTest, WithoutADisplayItSaysSoAndLeavesTheSaveAlone) {
   EXPECT_EQ(Process(Miner("SDL_VIDEODRIVER=x11")).End(0), 1);
   EXPECT_THAT(Contents(log), testing::MatchesRegex("miner: [^\n]*display[^\n]*\n"));
   EXPECT_EQ(Contents(file), before);
+}
+
+TEST_F(ProgramTest, ASecondCopyStaysOutUntilTheFirstHasEnded) {
+  const int folder = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const auto isHeld = [&] {
+    if (flock(folder, LOCK_EX | LOCK_NB) != 0) return true;
+    flock(folder, LOCK_UN);
+    return false;
+  };
+  Process first(Miner("SDL_VIDEODRIVER=offscreen", "/dev/null"));
+  ASSERT_TRUE(Eventually(isHeld));
+  kill(first.Id(), SIGSTOP);
+  const std::string save = Contents(file);
+  const std::vector<fs::path> files = Folder();
+
+  EXPECT_EQ(Process(Miner("SDL_VIDEODRIVER=offscreen timeout 60")).End(0), 1);
+  EXPECT_EQ(Contents(log),
+            fmt::format("miner: the game is already running on {}/\n", file.parent_path().string()));
+  EXPECT_EQ(Contents(file), save);
+  EXPECT_EQ(Folder(), files);
+
+  EXPECT_EQ(first.End(SIGKILL), -1);
+  EXPECT_FALSE(isHeld());
+  Process next(Miner("SDL_VIDEODRIVER=offscreen"));
+  EXPECT_TRUE(Eventually([&] { return isHeld() && Contents(file) != save; })) << Contents(log);
+  EXPECT_EQ(next.End(SIGTERM), 0);
+  EXPECT_THAT(Contents(log), testing::Not(testing::HasSubstr("error")));
+  close(folder);
+}
+
+TEST_F(ProgramTest, APipeWhereTheSaveBelongsIsReportedAndLeftThere) {
+  fs::remove(file);
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  EXPECT_EQ(Process(Miner("SDL_VIDEODRIVER=offscreen timeout 60")).End(0), 1);
+  EXPECT_EQ(Contents(log),
+            fmt::format("miner: {} cannot be read: it is a pipe, not a file\n", file.string()));
+  EXPECT_EQ(Folder(), std::vector{file});
+  EXPECT_TRUE(fs::is_fifo(file));
 }
 
 TEST_F(ProgramTest, KilledWhileSavingItAlwaysLoadsAgain) {
