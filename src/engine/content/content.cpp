@@ -39,10 +39,10 @@ void Content::Add(const std::string& path, std::string_view text) {
     constexpr bool kThrow = true, kAllowComments = true;
     auto root = std::make_shared<const Json>(Json::parse(text, nullptr, kThrow, kAllowComments));
     if (!documents.emplace(path, Document{name, root, this}).second) {
-      throw DataError(name + ": already in use");
+      throw DataError(name, "already in use");
     }
   } catch (const Json::exception& error) {
-    throw DataError(fmt::format("{}: {}", name, error.what()));
+    throw DataError(name, error.what());
   }
 }
 
@@ -58,7 +58,7 @@ std::filesystem::path Content::Locate(const std::string& name) const {
   for (const auto& folder : folders) {
     if (std::filesystem::is_regular_file(folder / name)) return folder / name;
   }
-  throw DataError(name + ": expected this file in the content folder");
+  throw DataError(name, "expected this file in the content folder");
 }
 
 std::vector<std::string> Content::List(const std::string& folder) const {

@@ -111,14 +111,15 @@ class Content {
   std::vector<LayerMask> touching;
 };
 
-/// Runs `load` with the path that `reader` holds, adding the reader's place to a failure.
+/// Runs `load` with the path that `reader` holds, adding the reader's place to the way to a failure.
 template <class Load>
 decltype(auto) FollowPath(const Reader& reader, Load load) {
   const std::string& path = reader.Text();
   try {
     return load(path);
-  } catch (const DataError& error) {
-    reader.Fail(error.what());
+  } catch (DataError& error) {
+    reader.Trace(error);
+    throw;
   }
 }
 

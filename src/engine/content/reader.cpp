@@ -97,9 +97,22 @@ Reader Reader::Member(std::string_view key) const {
   return *member;
 }
 
+DataError::DataError(std::string_view file, std::string_view problem)
+    : DataError(fmt::format("{}: {}", file, problem)) {
+  namesItsFile = true;
+}
+
+void DataError::AddWayIn(std::string_view file, std::string_view place) {
+  text += fmt::format("\n  in {} at {}", file, place);
+}
+
 void Reader::Fail(std::string_view problem) const {
-  const std::string place = PlaceOf(*node, *document->root).value_or("");
-  throw DataError(fmt::format("{}: at {}: {}", document->name, place.empty() ? "/" : place, problem));
+  throw DataError(document->name, fmt::format("at {}: {}", Place(), problem));
+}
+
+void Reader::Trace(DataError& error) const {
+  if (!error.NamesItsFile()) Fail(error.what());
+  error.AddWayIn(document->name, Place());
 }
 
 void Reader::Expected(std::string_view what) const { Fail(fmt::format("expected {}", what)); }
@@ -117,6 +130,11 @@ SceneObject& Reader::Object() const {
   } catch (const std::runtime_error& error) {
     Fail(error.what());
   }
+}
+
+std::string Reader::Place() const {
+  const std::string place = PlaceOf(*node, *document->root).value_or("");
+  return place.empty() ? "/" : place;
 }
 
 Reader Reader::At(const Json& child) const {

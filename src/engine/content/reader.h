@@ -14,10 +14,23 @@ using Json = nlohmann::ordered_json;
 class Content;
 class SceneObject;
 
-/// Faulty content or stored data. The text names the file, the place in it and what was expected.
+/// Faulty content or stored data. The first line names the file at fault, the place in it and what was
+/// expected; each line after it names the place that led there, from the nearest to the outermost.
 class DataError : public std::runtime_error {
  public:
-  using runtime_error::runtime_error;
+  /// A problem that does not say where it is. The file that meets it names itself and the place.
+  explicit DataError(const std::string& problem) : runtime_error(problem), text(problem) {}
+  /// A fault of `file`.
+  DataError(std::string_view file, std::string_view problem);
+
+  const char* what() const noexcept override { return text.c_str(); }
+  bool NamesItsFile() const { return namesItsFile; }
+  /// Adds the line of a place in another file that led to this one.
+  void AddWayIn(std::string_view file, std::string_view place);
+
+ private:
+  std::string text;
+  bool namesItsFile = false;
 };
 
 /// One parsed file, or one stored record.
@@ -59,6 +72,9 @@ class Reader {
 
   [[noreturn]] void Fail(std::string_view problem) const;
   [[noreturn]] void Expected(std::string_view what) const;
+  /// Makes a fault met while following this value to another file tell the way there: a problem that names
+  /// no file becomes a fault here, and a fault of another file gets this place as its next line.
+  void Trace(DataError& error) const;
 
   bool IsContent() const { return document->content != nullptr; }
   Content& content() const;
@@ -69,6 +85,7 @@ class Reader {
 
  private:
   Reader At(const Json& child) const;
+  std::string Place() const;
 
   const Document* document;
   const Json* node;

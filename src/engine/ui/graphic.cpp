@@ -12,7 +12,7 @@ void Sprite::Load(Content& content, const std::string& path) {
   std::ostringstream text;
   text << std::ifstream(file).rdbuf();
   if (text.view().find("</svg>") == std::string_view::npos) {
-    throw DataError(path + ".svg: expected a whole SVG picture");
+    throw DataError(path + ".svg", "expected a whole SVG picture");
   }
 }
 

@@ -76,8 +76,6 @@ TEST_F(ContentTest, AMapPutsItsLastRowSouthAndVariesTheSameAtEveryLoad) {
 }
 
 TEST_F(ContentTest, AFaultStopsTheStartWithTheFileThePlaceAndWhatWasExpected) {
-  content.Add("loop", R"({"children": [{"template": "loop"}]})");
-  content.Add("bad", R"({"scale": true})");
   const std::pair<std::string, std::string> faults[] = {
       {R"("Gadget": {})", "/Gadget: expected the name of a registered behaviour"},
       {R"("postion": [0, 0, 0])", "/postion: expected a behaviour, or one of: template"},
@@ -92,9 +90,6 @@ TEST_F(ContentTest, AFaultStopsTheStartWithTheFileThePlaceAndWhatWasExpected) {
       {R"("Widget": {"target": "B"}, "children": [{"name": "B"}, {"name": "B"}])",
        "/Widget/target: expected one \"B\""},
       {R"("Widget": {"peer": "."})", "/Widget/peer: expected an object with a Widget"},
-      {R"("Widget": {"spawn": "bad"})", "/Widget/spawn: bad.json: at /scale: expected a list of 3"},
-      {R"("template": "nowhere")", "/template: nowhere.json: expected this file"},
-      {R"("template": "loop")", "/template: loop.json"},
       {R"("overrides": {"Ghost": {}})", "/overrides/Ghost: expected an object \"Ghost\""},
       {R"("map": {"rows": ["x"], "legend": {}})", "/map/rows/0: expected 'x' in the legend"}};
   for (int scene = 0; const auto& [keys, message] : faults) {
@@ -104,6 +99,37 @@ TEST_F(ContentTest, AFaultStopsTheStartWithTheFileThePlaceAndWhatWasExpected) {
   }
   EXPECT_THAT([&] { content.Add("torn", "{\n\"name\": }"); },
               testing::ThrowsMessage<DataError>(testing::AllOf(HasSubstr("torn.json"), HasSubstr("line 2"))));
+}
+
+TEST_F(ContentTest, AFaultInAFileThatAnotherNamesComesFirstAndTheWayThereFollows) {
+  content.Add("stone", R"({"Widget": {"cont": 1}})");
+  content.Add("wall", R"({"children": [{"name": "Top"}, {"template": "stone"}]})");
+  content.Add("loop", R"({"children": [{"template": "loop"}]})");
+  content.Add("bad", R"({"scale": true})");
+  content.Add("outer", R"({"next": "inner"})");
+  content.Add("inner", R"({"next": "nowhere"})");
+  const std::pair<std::string, std::string> faults[] = {
+      {R"("template": "wall")",
+       "stone.json: at /Widget/cont: unknown field; expected one of: count, size, mood, color, target, peer, "
+       "spawn\n  in wall.json at /children/1/template\n  in scene1.json at /children/0(A)/template"},
+      {R"("Widget": {"spawn": "bad"})",
+       "bad.json: at /scale: expected a list of 3\n  in scene2.json at /children/0(A)/Widget/spawn"},
+      {R"("template": "nowhere")",
+       "nowhere.json: expected this file in the content folder\n  in scene3.json at "
+       "/children/0(A)/template"}};
+  for (const auto& [keys, message] : faults) {
+    const std::string text = R"({"children": [{"name": "A", )" + keys + "}]}";
+    EXPECT_THAT([&] { Start(text); }, testing::ThrowsMessage<DataError>(message));
+  }
+
+  EXPECT_THAT([&] { Start(R"({"children": [{"name": "A", "template": "loop"}]})"); },
+              testing::ThrowsMessage<DataError>(testing::AllOf(
+                  testing::StartsWith("loop.json: at /children/0/template: the templates include each other\n"
+                                      "  in loop.json at /children/0/template\n"),
+                  testing::EndsWith("\n  in scene4.json at /children/0(A)/template"))));
+  EXPECT_THAT([&] { content.Load<Link>("outer"); },
+              testing::ThrowsMessage<DataError>("nowhere.json: expected this file in the content folder\n"
+                                                "  in inner.json at /next\n  in outer.json at /next"));
 }
 
 TEST_F(ContentTest, AssetsMayNameEachOtherAndAFaultyOneIsNotKept) {
