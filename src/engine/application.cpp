@@ -1,6 +1,7 @@
 #include "engine/application.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/animation/animator.h"
 #include "engine/content/object_builder.h"
@@ -41,6 +42,19 @@ void Application::Start() {
 }
 
 void Application::Frame(float seconds) {
+  try {
+    RunFrame(seconds);
+  } catch (const ContentError&) {
+    // As after a failed start: what the scene's last callbacks write is dropped, and the fault goes on.
+    const std::exception_ptr fault = std::current_exception();
+    preferences.AllOrNothing([&] {
+      scene.Unload(/*evenKeptObjects=*/true);
+      std::rethrow_exception(fault);
+    });
+  }
+}
+
+void Application::RunFrame(float seconds) {
   ++time.frame;
   if (load) AdvanceLoad();
   time.unscaledDelta = std::clamp(seconds, 0.0f, Time::kLongestFrame);

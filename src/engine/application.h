@@ -61,7 +61,9 @@ class Application {
   /// Loads the first scene and runs one frame of no length. If anything in that fails it throws, and the
   /// preferences are left untouched.
   void Start();
-  /// Throws only when a scene that is due cannot be built, and the old one is then still whole.
+  /// Throws when a scene that is due cannot be built, and the old one is then still whole. Throws a
+  /// ContentError that a callback met, too, once the scene has quit without writing to the preferences; the
+  /// application can then only be destroyed.
   void Frame(float seconds);
   void SetFocus(bool hasFocus);
 
@@ -93,6 +95,7 @@ class Application {
     std::unique_ptr<SceneObject> objects;
   };
 
+  void RunFrame(float seconds);
   void AdvanceLoad();
   void RunPhysicsSteps();
 

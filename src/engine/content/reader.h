@@ -18,7 +18,7 @@ class SceneObject;
 /// expected; each line after it names the place that led there, from the nearest to the outermost.
 class DataError : public std::runtime_error {
  public:
-  /// A problem that does not say where it is. The file that meets it names itself and the place.
+  /// A problem that does not say where it is; the content loader adds the file and the place in it.
   explicit DataError(const std::string& problem) : runtime_error(problem), text(problem) {}
   /// A fault of `file`.
   DataError(std::string_view file, std::string_view problem);
@@ -31,6 +31,13 @@ class DataError : public std::runtime_error {
  private:
   std::string text;
   bool namesItsFile = false;
+};
+
+/// Content that breaks a rule which the game relies on, met while the game runs: an object of a level that
+/// lacks a view that it needs, say. Unlike other failures, it ends the whole run and not one callback.
+class ContentError final : public DataError {
+ public:
+  using DataError::DataError;
 };
 
 /// One parsed file, or one stored record.

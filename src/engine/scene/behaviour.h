@@ -25,11 +25,14 @@ class Behaviour : public Described, public Referent {
   /// Calls a method that Describe() lists, after so much game time, even if the object is hidden then.
   void CallLater(std::string method, float seconds);
 
-  /// Runs one callback. An exception ends only that callback, and is logged with the object's path.
+  /// Runs one callback. An exception ends only that callback, and is logged with the object's path; a
+  /// ContentError goes on to end the frame.
   template <class Callback>
   void Guarded(Callback&& callback) {
     try {
       callback();
+    } catch (const ContentError&) {
+      throw;
     } catch (const std::exception& error) {
       ReportFailure(error);
     }

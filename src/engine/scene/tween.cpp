@@ -272,6 +272,8 @@ void TweenRunner::Update() {
     if (tween.forever) tween.elapsed = std::fmod(tween.elapsed, tween.duration);
     try {
       tween.Seek(tween.elapsed);
+    } catch (const ContentError&) {
+      throw;
     } catch (const std::exception& error) {
       tween.over = true;
       App().ReportFailure(tween.target ? "a tween of " + tween.target->Path() : "a tween", error);

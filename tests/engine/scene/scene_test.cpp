@@ -36,6 +36,12 @@ class LateTracer final : public Tracer {
   int ExecutionOrder() const override { return 1; }
 };
 
+/// Writes to the preferences as it goes.
+class Saver final : public Behaviour {
+ public:
+  void OnDestroy() override { App().preferences.SetInt("saved", 1); }
+};
+
 /// Leaves an object behind as it goes.
 class Litterer final : public Behaviour {
  public:
@@ -53,10 +59,15 @@ Routine Stumble() {
   throw std::runtime_error("stumbled");
 }
 
+Routine Misread() {
+  co_await NextFrame();
+  throw ContentError("misread");
+}
+
 class SceneTest : public EngineTest {
  protected:
   SceneTest() {
-    content.registry.Add<Tracer, LateTracer, Litterer>();
+    content.registry.Add<Tracer, LateTracer, Litterer, Saver>();
     frameTime = Time::kPhysicsStep;
   }
 
@@ -153,6 +164,21 @@ TEST_F(SceneTest, AFailureEndsOneCallbackAndNamesItsObject) {
   EXPECT_THAT(TakeErrors(),
               ElementsAre("Top/A (Tracer): broken", "Top/A (Tracer): stumbled", "a tween of Top/A: tripped"));
   EXPECT_FALSE(routine);
+}
+
+TEST_F(SceneTest, AContentErrorEndsTheFrameAndTheSceneQuitsWithoutWriting) {
+  const std::function<void()> faults[] = {[&] { At<Tracer>("A").Start(Misread()); },
+                                          [] { Tween::After(0, [] { throw ContentError("misread"); }); }};
+  for (const auto& fault : faults) {
+    Start(R"({"name": "A", "Tracer": {}, "Saver": {}})");
+    fault();
+    log.clear();
+    EXPECT_THAT([&] { RunFrames(); }, testing::ThrowsMessage<ContentError>("misread"));
+    EXPECT_EQ(TakeLog(), "A.step A.frame A.disable A.destroy");
+    app.reset();
+    EXPECT_EQ(TakeLog(), "");
+    EXPECT_FALSE(preferences.Has("saved"));
+  }
 }
 
 TEST_F(SceneTest, AStallIsCappedAndTimeScaleZeroStopsOnlyGameTime) {
