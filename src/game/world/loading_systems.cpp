@@ -48,7 +48,15 @@ void LevelLoadingSystem::OnInit() {
   level.SetActive(true);
   for (const Ref<BaseView> view : level.FindAllInChildren<BaseView>()) {
     // An earlier conversion may have destroyed it: with its parent, or as a helper house's ore.
-    if (view) game->Fabric->InitView(*view);
+    if (view) InitLevelObject(*view);
+  }
+}
+
+void LevelLoadingSystem::InitLevelObject(BaseView& view) {
+  try {
+    game->Fabric->InitView(view);
+  } catch (const std::exception& error) {
+    throw ContentError(fmt::format("level object {}: {}", view.object().Path(), error.what()));
   }
 }
 

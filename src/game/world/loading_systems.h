@@ -51,6 +51,8 @@ class LevelLoadingSystem final : public GameSystem {
 
  private:
   void LogFirstGameLaunch();
+  /// An object that breaks a rule of the factory is a fault of the level's content, which ends the game.
+  void InitLevelObject(BaseView& view);
 };
 
 namespace Source::Scripts::inline System::inline Move {

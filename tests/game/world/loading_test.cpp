@@ -108,6 +108,39 @@ TEST_F(LoadingTest, APortalReloadsIntoTheOtherLevelBehindTheLoadingScreen) {
   EXPECT_EQ(player().PlayerInventory[ResType::WOOD], 3);
 }
 
+TEST_F(LoadingTest, ALevelObjectThatBreaksARuleEndsTheGameWhereverItIsMetAndNothingIsWrittenAfter) {
+  // The building goes first: a save after the fault would hold its level.
+  constexpr Vec3 kBuilding{0, 0, 8};
+  constexpr std::string_view kFaulty = R"({"template": "templates/buildings/building", "position": [0, 0, 8]},
+    {"name": "Bunk", "BaseView": {}, "AdditionalHelperBuildingView": {}})";
+  const std::string opening = R"("Bootstrap": {"GameStateInstaller": {"useArray": false}},
+    "States": {"children": [{"name": "Copy", "active": false}]},
+    "StartCutsceneSystem": {"active": true, "StartCutsceneSystem": {"csLevel": "Copy"}})";
+  const std::string portal =
+      R"({"template": "templates/portal", "position": [0, 0, 3], "PortalView": {"ToSceneNumber": 1}})";
+  const struct {
+    std::string_view when;
+    std::string objects, overrides;
+    int level;
+  } cases[] = {
+      {"at the start", std::string(kFaulty), "", 0},
+      {"after the opening of a new game", std::string(kFaulty), opening, 0},
+      {"after a level change", portal, fmt::format(R"("Level1": {{"children": [{}]}})", kFaulty), 1}};
+  for (const auto& [when, objects, overrides, level] : cases) {
+    SCOPED_TRACE(when);
+    const auto play = [&] {
+      StartLevel(objects, overrides);
+      Steer({0, 1});
+      Run(10);
+    };
+    EXPECT_THAT(play,
+                testing::ThrowsMessage<ContentError>(fmt::format(
+                    "level object Miner/Level{}/Bunk: the BaseView is missing or was destroyed", level)));
+    app.reset();
+    EXPECT_FALSE(Stored().LevelPlayerDatas[level].BuildingLevels.contains(kBuilding));
+  }
+}
+
 TEST_F(LoadingTest, FiftyReloadsInMidFlightLeaveNothingBehind) {
   StartLevel(
       R"({"template": "templates/deposit", "position": [0, 0, 1]}, {"template": "templates/creatures/orc", "position": [3, 0, 0]},
